@@ -1,0 +1,42 @@
+// The emitter base: a fixed array of particles of one kind with the flags that start, stop and
+// draw them. Kinds override Spawn, UpdateParticle and, for a few, Draw.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "particles/Particle.h"
+#include "shell/Utils.h"
+
+class TParticlesEmitter {
+public:
+    std::vector<TParticle> Particles; // fixed length, set once by the kind's constructor
+    Vec3 Origin;                      // where new particles are placed; owners move it
+    bool Active = false;              // updated and drawn by the engine while true
+    Color4 Color;                     // tint given at creation (a is never read)
+    GLuint Texture = 0;               // bound for every particle
+    bool Foreground = false;          // drawn after the scene objects
+    bool Emitting = false;            // a dead particle is respawned at once
+    bool NoAging = false;             // Update does not count Life down
+    bool DrawnByEngine = true;        // false only for the flowers, drawn by their scene object
+
+    // The base constructor; each kind's constructor finishes the set-up by calling Setup.
+    TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour);
+    virtual ~TParticlesEmitter() = default;
+
+    virtual void Spawn(int i) { (void)i; }
+    virtual void UpdateParticle(int i, float dt) { (void)i, (void)dt; }
+    virtual void Draw();
+
+    void Start(float ms);
+    void Stop(float ms);
+    void Toggle(float ms);
+    void Update(float dt); // one step; called by the engine for an active emitter
+
+protected:
+    int32_t RequestedCount; // particles asked for at creation
+    // The kind constructor's last steps: size the array (all zero) and spawn every particle.
+    void Setup();
+};

@@ -1,0 +1,80 @@
+#include "platform/Files.h"
+
+#include <sys/stat.h>
+
+std::string NativePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string native = NativePath(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::FILE* f = std::fopen(native.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes) {
+    bytes->clear();
+    if (!FileExists(path)) return false;
+    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
+    if (!f) return false;
+    char buf[16384];
+    size_t n;
+    bool ok = true;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        if (bytes->size() + n > maxBytes) {
+            ok = false;
+            break;
+        }
+        bytes->append(buf, n);
+    }
+    if (std::ferror(f)) ok = false;
+    std::fclose(f);
+    if (!ok) bytes->clear();
+    return ok;
+}
+
+TextFile::~TextFile() { Close(); }
+
+bool TextFile::Open(const std::string& path) {
+    Close();
+    if (!FileExists(path)) return false;
+    File = std::fopen(NativePath(path).c_str(), "rb");
+    return File != nullptr;
+}
+
+void TextFile::Close() {
+    if (File) std::fclose(File);
+    File = nullptr;
+}
+
+bool TextFile::AtEnd() {
+    if (!File) return true;
+    const int c = std::fgetc(File);
+    if (c == EOF) return true;
+    std::ungetc(c, File);
+    return false;
+}
+
+bool TextFile::ReadLine(std::string* line) {
+    line->clear();
+    if (AtEnd()) return false;
+    for (;;) {
+        const int c = std::fgetc(File);
+        if (c == EOF || c == '\n') break;
+        if (c == '\r') {
+            const int next = std::fgetc(File);
+            if (next != '\n' && next != EOF) std::ungetc(next, File);
+            break;
+        }
+        line->push_back(static_cast<char>(c));
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+// File access as the game needs it: paths written with "\" as well as "/" separators, an
+// exists test that only accepts regular files, and text files read line by line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// "\" becomes "/": the game writes paths as "local\" + Language + "\main.ini".
+std::string NativePath(const std::string& path);
+
+// True when path names a regular file that can be opened for reading; an empty path or a
+// folder gives false.
+bool FileExists(const std::string& path);
+
+// Reads a whole file into bytes; false when it cannot be opened or is larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes = 64u << 20);
+
+// A text file read one line at a time. LF, CRLF and a lone CR all end a line; the last line
+// needs no line end. Bytes are kept as they are (no encoding is assumed).
+class TextFile {
+public:
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    bool Open(const std::string& path);
+    void Close();
+    bool AtEnd(); // true when no further line can be read
+    bool ReadLine(std::string* line); // false at the end of the file
+
+private:
+    std::FILE* File = nullptr;
+};

@@ -1,0 +1,24 @@
+// The bitmap font: an 8 × 8 sheet of glyph cells per language and a one-line glyph order file.
+// Text is single bytes; "^" followed by a digit picks a colour, "^B" breaks the line.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <string>
+
+class TFont {
+public:
+    uint32_t ListBase = 0; // first of 64 display lists, one per glyph cell position
+    GLuint Texture = 0;    // the font picture; 0 when missing
+    float Advance = 1.0f;  // pen advance per character, glyph units
+
+    TFont(); // Create: reads the current Language's font picture and order file
+    virtual ~TFont() = default;
+    void Print(const std::string& text, float size, float x, float y);
+};
+
+// Characters of the font in cell order; replaced by the first line of font.txt in TFont().
+extern std::string GlyphOrder;
+// The one font; created by GameStart once the language is chosen, kept until exit.
+extern TFont* Font;

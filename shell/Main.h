@@ -1,0 +1,41 @@
+// The body of the process: start-up, the language-menu loop, the game loop and shutdown, all
+// fixed-step (25 ms steps from a millisecond clock, one frame per pass).
+#pragma once
+
+#include <cstdint>
+
+constexpr float kStepMs = 25.0f;        // length of one step
+constexpr uint32_t kStepMsInt = 25;     // the same, for the clock arithmetic
+constexpr float kIntroEndMs = 8000.0f;  // the intro is over once IntroTime reaches this
+
+// Loop flags, set by the window procedure, the language menu and LoadResources.
+extern bool LanguageMenuActive; // the language-menu loop runs while true
+extern bool QuitRequested;      // the game loop runs while false
+extern bool LoopStarted;        // steps run only after the first pass of the process
+extern uint32_t StepMark;       // clock value up to which time has become steps
+extern bool GameExists;         // Game and ParticlesEngine exist (CreateGame / FreeGame)
+
+// Frame counting of the game loop (CountFrame, ResetFrameCounters).
+extern int32_t Fps;              // frames in the last completed one-second window
+extern int32_t FramesThisSecond; // frames so far in the current window
+extern uint32_t FpsWindowStart;  // tick count at the start of the current window
+
+// Bookkeeping for the replay driver's state lines; written by the loop pass.
+extern uint64_t PassesRun; // loop passes of both loops
+extern uint64_t StepsRun;  // steps run by both loops
+
+int RunProgram(); // the whole process; always 0
+uint32_t ClockMs();
+bool Startup();
+void Shutdown();
+void GameStart();
+void GameStop();
+void CreateGame();
+void FreeGame();
+void ResetFrameCounters();
+void GameStep(float dt);
+void GameRender();
+void FrameBegin();
+void DrawFrame();
+void FrameEnd();
+void CountFrame();

@@ -1,0 +1,23 @@
+// The screen record, window placement, swap interval and the fixed world projection.
+#pragma once
+
+struct TScreen {
+    int Width = 0;      // client width, pixels
+    int Height = 0;     // client height, pixels
+    float Aspect = 0;   // Width / Height
+    bool VSync = true;  // ask for a swap interval of 1
+    float Scale = 0;    // pixels per world unit, 0.5..3.0 (LoadOptions)
+};
+
+// The world rectangle the projection shows: left 0, bottom 0, 499 units across.
+struct TView {
+    float Left = 0, Bottom = 0, Size = 499;
+};
+
+extern TScreen Screen;  // written by LoadOptions (Scale) and ApplyScreen
+extern const TView View;
+
+void ApplyScreen(TScreen& screen);
+void ApplyDisplayMode(TScreen& screen);
+void SetSwapInterval(bool on);
+void SetOrtho();

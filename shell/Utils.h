@@ -1,0 +1,41 @@
+// Small free helpers shared by the whole game: vectors and colours, the fade helper `approach`,
+// random numbers, signs and angles, decimal text, the executable's folder and a file test.
+// They hold no state, except the one random generator in shell/Random.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Files.h" // FileExists: only regular files count
+
+// Positions, sizes, offsets and velocities in scene units (z is 0 throughout).
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+
+// A colour; components outside 0..1 act as clamped when drawn.
+struct Color4 {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Vec3 MakeVec3(float x, float y, float z);
+Vec3 VecNegate(const Vec3& v);
+void VecNormalize(Vec3& v); // a zero vector becomes not-a-number
+Color4 MakeColor4(float r, float g, float b, float a);
+void SetColor(const Color4& c); // the current GL colour
+
+// Moves value one step toward target. True (and value := target) when it was within one step;
+// every fade and glide of the game goes through this, and callers rely on the result.
+bool approach(float& value, float step, float target);
+
+float RandomSym(); // u1 - u2 of two uniform draws: triangular on (-1, 1)
+int Sign(float x); // 1 for x > 0, else -1 (so 0 gives -1)
+long double ArcTan2(long double y, long double x); // radians in (-pi, pi]
+float ArcCos(float x);                             // radians in [0, pi]; 0 when |x| > 1
+std::string IntToStr(int n);
+int StrToInt(const std::string& s); // never fails: reads what fits, 0 for no digits
+// Folder part of a path with one trailing backslash; "/" counts as a separator too.
+std::string ExtractDir(const std::string& path);
+
+// A float rounded to the nearest integer, ties to even, as everywhere in the game.
+int RoundInt(double x);

@@ -1,0 +1,15 @@
+// Minimal RIFF/WAVE writer: 16-bit PCM, mono or interleaved stereo, little-endian.
+#pragma once
+
+#include <string>
+
+#include "tools/gen/sounds/Dsp.h"
+
+namespace gen::snd {
+
+// Samples are clamped to -1 … 1 and rounded to the nearest 16-bit step. False if the file
+// could not be written.
+bool WriteWav(const std::string& path, int rate, const Mono& samples);
+bool WriteWav(const std::string& path, int rate, const Stereo& samples);
+
+} // namespace gen::snd
