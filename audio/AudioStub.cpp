@@ -21,3 +21,6 @@ void CreateMusic() {}
 void UpdateMusic(float) {}
 void CueClick() {}
 void CueStage() {}
+
+#include "shell/StateJson.h"
+void WriteAudioState(JsonWriter&) {}

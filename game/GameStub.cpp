@@ -21,3 +21,6 @@ void TGame::Update(float) {}
 void TGame::Click() {}
 void TGame::Draw() {}
 void BuildGameScene() {}
+
+#include "shell/StateJson.h"
+void WriteGameState(JsonWriter&) {}

@@ -29,3 +29,6 @@ void TScene::Draw() {}
 void TScene::DrawHints() {}
 void TScene::DrawTooltip(const Vec3&, const std::string&, float) {}
 void TScene::Click() {}
+
+#include "shell/StateJson.h"
+void WriteSceneState(JsonWriter&) {}

@@ -1,0 +1,113 @@
+// The scripted platform: a simulated clock that advances a fixed amount per loop pass, input
+// read from a script, GL through SDL's offscreen driver. Tests and velmo-replay run the real game
+// on it; the same seed and script give the same frames.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <istream>
+#include <string>
+
+#include "platform/Platform.h"
+
+struct ScriptedOptions {
+    std::string Dir;               // runtime folder: the executable's folder and the current folder
+    uint32_t Seed = 1;             // random seed handed to the game
+    int Fps = 60;                  // loop passes per simulated second
+    std::string OutDir = ".";      // where screenshots are written
+    int DesktopWidth = 1920;       // the desktop the window is placed on
+    int DesktopHeight = 1080;
+    int FrameLeft = 0, FrameTop = 0, FrameRight = 0, FrameBottom = 0; // window decoration, px
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    // script may be null (no input; the game runs until something closes it).
+    ScriptedPlatform(const ScriptedOptions& options, std::istream* script);
+    ~ScriptedPlatform() override;
+
+    bool CreateMainWindow(const char* title) override;
+    bool CreateGLContext() override;
+    void DestroyGLContext() override;
+    void ShowMainWindow() override {}
+    void HideSystemPointer() override {}
+    void SwapWindowBuffers() override;
+    void GetDesktopSize(int* width, int* height) override;
+    void GetFrameInsets(int* left, int* top, int* right, int* bottom) override;
+    void SetFixedWindowStyle() override {}
+    void SetWindowPlacement(int x, int y, int w, int h) override;
+    void ApplyDisplayMode() override {}
+    bool GetSwapInterval(int* interval) override;
+    bool SetSwapInterval(int interval) override;
+    void BeginPass() override;
+    void EndPass() override;
+    bool PeekMessage(PlatformMessage* out) override;
+    uint64_t PerformanceFrequency() override { return 1000; }
+    uint64_t PerformanceCounter() override { return ClockNow; }
+    uint32_t TickCount() override { return static_cast<uint32_t>(ClockNow); }
+    uint32_t RandomSeed() override { return Options.Seed; }
+    std::string ExecutableDir() override;
+    std::string ExecutablePath() override;
+
+    // Queues a message for the next PeekMessage (tests deliver input directly with it).
+    void Post(const PlatformMessage& m) { Queue.push_back(m); }
+    // Moves the simulated clock by hand (tests of the loop's stepping).
+    void SetClock(uint64_t ms) { ClockNow = ms; }
+
+    uint64_t Clock() const { return ClockNow; } // simulated ms since program start
+    uint64_t Passes() const { return PassCount; }
+    int ClientWidth() const { return ClientW; }
+    int ClientHeight() const { return ClientH; }
+    int WindowX() const { return WinX; }
+    int WindowY() const { return WinY; }
+    int CurrentSwapInterval() const { return SwapInterval; }
+
+    // Builds one state line's JSON object; set by the replay driver.
+    std::function<std::string()> StateProvider;
+    // Told every time the simulated clock moves forward (from, to in ms); the headless audio
+    // renders exactly that span.
+    std::function<void(uint64_t from, uint64_t to)> ClockListener;
+    // Called for a malformed script line with its number and text; the default prints one line
+    // and ends the process with exit code 2.
+    std::function<void(int line, const std::string& text)> ScriptError;
+
+    // Reads the client area's pixels (bottom row first, RGBA) of the frame being rendered.
+    void ReadFrame(std::string* rgba) const;
+    // Writes the client area as a PNG (top row first); false when it cannot be written.
+    bool SaveFramePng(const std::string& path) const;
+
+private:
+    struct Event {
+        uint64_t Time = 0;
+        enum Kind { Move, Press, Release, Click, Key, Close, Shot, State, End } What = Move;
+        float X = 0, Y = 0;
+        uint32_t Code = 0;
+        std::string File;
+    };
+    bool ReadNextEvent(); // false at the end of the script
+    bool ParseLine(const std::string& line, int number);
+    void Deliver(const Event& e);
+
+    ScriptedOptions Options;
+    std::istream* Script;
+    int LineNumber = 0;
+    bool ScriptDone = false;
+    bool HavePending = false;
+    Event Pending;
+    std::deque<PlatformMessage> Queue;
+    std::deque<std::string> ShotsDue;
+    int StatesDue = 0;
+    uint64_t EveryMs = 0, NextEvery = 0;
+    bool EndSent = false;
+    uint64_t EndTime = 0;
+    bool HaveEnd = false;
+
+    uint64_t ClockNow = 0;
+    uint64_t PassCount = 0;
+    int ClientW = 0, ClientH = 0, WinX = 0, WinY = 0;
+    int SwapInterval = 0;
+    void* Window = nullptr;
+    void* Context = nullptr;
+    bool SdlStarted = false;
+};

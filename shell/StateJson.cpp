@@ -1,0 +1,93 @@
+#include "shell/StateJson.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+
+void JsonWriter::Clear() {
+    Out.clear();
+    NeedComma = false;
+}
+
+void JsonWriter::Separate() {
+    if (NeedComma) Out += ',';
+    NeedComma = true;
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    Out += '{';
+    NeedComma = false;
+}
+
+void JsonWriter::EndObject() {
+    Out += '}';
+    NeedComma = true;
+}
+
+void JsonWriter::BeginArray() {
+    Separate();
+    Out += '[';
+    NeedComma = false;
+}
+
+void JsonWriter::EndArray() {
+    Out += ']';
+    NeedComma = true;
+}
+
+void JsonWriter::Key(const char* key) {
+    Separate();
+    String(key);
+    Out += ':';
+    NeedComma = false;
+}
+
+void JsonWriter::Int(int64_t v) {
+    Separate();
+    Out += std::to_string(v);
+}
+
+void JsonWriter::Float(double v) {
+    Separate();
+    if (!std::isfinite(v)) {
+        Out += "null";
+        return;
+    }
+    char buf[40];
+    for (int precision = 6; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+        if (std::strtod(buf, nullptr) == v || precision == 17) break;
+    }
+    Out += buf;
+}
+
+void JsonWriter::Bool(bool v) {
+    Separate();
+    Out += v ? "true" : "false";
+}
+
+void JsonWriter::String(const std::string& v) {
+    Separate();
+    Out += '"';
+    for (unsigned char c : v) {
+        if (c == '"' || c == '\\') {
+            Out += '\\';
+            Out += static_cast<char>(c);
+        } else if (c < 0x20 || c > 0x7E) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            Out += buf;
+        } else {
+            Out += static_cast<char>(c);
+        }
+    }
+    Out += '"';
+}
+
+void JsonWriter::Vec(const Vec3& v) {
+    BeginArray();
+    Float(v.x);
+    Float(v.y);
+    EndArray();
+}

@@ -1,0 +1,35 @@
+// One JSON object per state line of the replay driver. Each subsystem adds its own named fields
+// (never positional), so later subsystems extend the line without disturbing earlier readers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/Utils.h"
+
+class JsonWriter {
+public:
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    void Key(const char* key); // the next value or container belongs to this key
+    void Int(int64_t v);
+    void Float(double v); // finite values as shortest round-trip text; NaN and infinities as null
+    void Bool(bool v);
+    void String(const std::string& v); // bytes above 127 are written as \u00XX (single-byte text)
+    void Vec(const Vec3& v);           // [x, y]
+    const std::string& Text() const { return Out; }
+    void Clear();
+
+private:
+    void Separate();
+    std::string Out;
+    bool NeedComma = false;
+};
+
+// The subsystems' parts of a state line, each writing "key": value pairs into the open object.
+void WriteShellState(JsonWriter& w);     // shell/
+void WriteSceneState(JsonWriter& w);     // scene/ and particles/: GameTime, HoverIndex, Objects, Emitters
+void WriteGameState(JsonWriter& w);      // game/: the "Game" object
+void WriteAudioState(JsonWriter& w);     // audio/: Sounds and Music

@@ -1,0 +1,20 @@
+// Shared by the tests that need real GL: the scripted platform with its offscreen context,
+// started once per test process, and a few pixel helpers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ScriptedPlatform;
+
+// The platform with a GL context current and a 500 × 500 client area (Screen.Scale 1), the
+// projection of the game loaded. The current folder is the build's runtime folder.
+ScriptedPlatform& TestPlatform();
+// Viewport, clear to (grey, grey, grey, 1), world projection and the GL state of a game frame
+// (texturing and blending on, lighting and depth test off).
+void BeginTestFrame(float grey = 1.0f);
+// RGBA pixels of the client area, bottom row first (GL order); x, y in pixels from bottom left.
+std::vector<uint8_t> ReadPixels(int x, int y, int w, int h);
+// A fresh empty folder under the system's temporary folder.
+std::string MakeTempDir();

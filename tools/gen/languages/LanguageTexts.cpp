@@ -1,0 +1,120 @@
+// The words of the game. Texts use only the characters of their font's glyph order; "^B" breaks
+// a line, "^4" turns the rest gold. A tooltip's box grows by 10 units for every character of the
+// text, codes included, so each hint is kept short enough for its box to end inside the view
+// (the tree's anchor at x 362 allows 13 characters, the right lantern's at x 435 only 5).
+#include "tools/gen/languages/LanguageTexts.h"
+
+namespace gen {
+namespace {
+
+// The default order of the bitmap font plus "@", which stands in for any missing character.
+const char* const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`@";
+
+// Capitals of code page 1251 (А to Я, then Ё), digits and the punctuation the texts need.
+const char* const kCyrillicOrder = " 0123456789"
+                                   "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ"
+                                   ".,:+-=()\"!?/%*@";
+
+LanguageTexts English() {
+    LanguageTexts t;
+    t.Code = "en";
+    t.MenuName = "English";
+    t.Families = {"Humor Sans", "Comic Neue", "DejaVu Sans"};
+    t.GlyphOrder = kLatinOrder;
+    t.Title = "VELMO";
+    t.Intro = "A SMALL VALLEY, AN OLD MACHINE, A SKY THAT WAITS.^B"
+              "EVERYTHING HERE ANSWERS A CLICK.^B"
+              "SOME THINGS HELP, SOME THINGS HARM.^B"
+              "LOOK, LISTEN AND CHOOSE WELL.";
+    t.Endings = {
+        {"THE STORM HAS PASSED.", 40, 440},
+        {"THE FLOWERS ARE IN BLOOM.", 60, 400},
+        {"THE LANTERNS BURN ALL NIGHT.", 80, 360},
+        {"SMOKE RISES FROM THE CHIMNEYS.", 100, 320},
+        {"^4THE VALLEY IS AT PEACE.", 120, 280},
+        {"THE STORM NEVER ENDED.", 40, 440},
+        {"THE MACHINE FELL APART.", 60, 400},
+        {"THE LIGHTS WENT OUT ONE BY ONE.", 80, 360},
+        {"^4THE VALLEY IS LOST.", 100, 320},
+    };
+    t.GameHints = {
+        {"sky", {"THE SKY IS CLEAR.^B^4TOO CLEAR?", "THE WIND IS UP.^BTHE CLOUDS GATHER."}},
+        {"clouds", {"HEAVY WITH RAIN?"}},
+        {"bottom", {"IT HOLDS. FOR NOW."}},
+        {"bottom_back1", {"IT HOLDS. FOR NOW."}},
+        {"bottom_back2", {"IT HOLDS. FOR NOW."}},
+        {"piston_base", {"THE ENGINE SLEEPS.", "IT SHAKES IT ALL!"}},
+        {"lantern1", {"CATCH ME!", "BURNING BRIGHT."}},
+        {"lantern2", {"BOO!", "WARM"}},
+        {"lantern3", {"HERE I AM!", "A SMALL FLAME."}},
+        {"ground", {"THIRSTY EARTH.^BIT WAITS FOR RAIN."}},
+        {"hill", {"A LITTLE HILL. NICE VIEW."}},
+        {"tap", {"THE TAP IS SHUT TIGHT.", "WATER RUNS UNDER^BTHE MACHINE."}},
+        {"tap_water", {"IT SOAKS INTO THE BOTTOM."}},
+        {"tree", {"AN OLD TREE.", "ALL BARE NOW."}},
+        {"house1", {"AN EMPTY HEARTH.", "SMOKE AND STARS."}},
+        {"house2", {"A QUIET HOUSE.", "SOMEONE IS HOME."}},
+        {"pit", {"A HATCH. WHAT IS BELOW?", "SOMETHING ROSE FROM BELOW."}},
+        {"lever", {"A LEVER. WHAT DOES IT DO?", "CLICK. SOMETHING IS ON."}},
+        {"gearwheel", {"A SPARE GEAR.", "IT TURNS AND TURNS...", "RESTING AT LAST."}},
+        {"state", {"THE MOOD OF THE WORLD."}},
+    };
+    return t;
+}
+
+LanguageTexts Russian() {
+    LanguageTexts t;
+    t.Code = "ru";
+    t.MenuName = "Русский";
+    t.Families = {"Steve", "SetoFont", "DejaVu Sans"};
+    t.Cyrillic = true;
+    t.GlyphOrder = kCyrillicOrder;
+    t.Title = "ВЕЛЬМО";
+    t.Intro = "МАЛЕНЬКАЯ ДОЛИНА, СТАРАЯ МАШИНА, НЕБО, КОТОРОЕ ЖДЁТ.^B"
+              "ЗДЕСЬ ВСЁ ОТВЕЧАЕТ НА ЩЕЛЧОК.^B"
+              "ОДНО ПОМОГАЕТ, ДРУГОЕ ВРЕДИТ.^B"
+              "СМОТРИ, СЛУШАЙ И ВЫБИРАЙ С УМОМ.";
+    t.Endings = {
+        {"БУРЯ ПРОШЛА.", 40, 440},
+        {"ЦВЕТЫ РАСПУСТИЛИСЬ.", 60, 400},
+        {"ФОНАРИ ГОРЯТ ВСЮ НОЧЬ.", 80, 360},
+        {"ИЗ ТРУБ ИДЁТ ДЫМ.", 100, 320},
+        {"^4В ДОЛИНЕ ЦАРИТ ПОКОЙ.", 120, 280},
+        {"БУРЯ ТАК И НЕ УТИХЛА.", 40, 440},
+        {"МАШИНА РАЗВАЛИЛАСЬ.", 60, 400},
+        {"ОГНИ ГАСЛИ ОДИН ЗА ДРУГИМ.", 80, 360},
+        {"^4ДОЛИНА ПОТЕРЯНА.", 100, 320},
+    };
+    t.GameHints = {
+        {"sky", {"НЕБО ЧИСТОЕ.^B^4СЛИШКОМ ЧИСТОЕ?", "ПОДНЯЛСЯ ВЕТЕР.^BСОБИРАЮТСЯ ТУЧИ."}},
+        {"clouds", {"ПОЛНЫ ДОЖДЯ?"}},
+        {"bottom", {"ДЕРЖИТСЯ. ПОКА."}},
+        {"bottom_back1", {"ДЕРЖИТСЯ. ПОКА."}},
+        {"bottom_back2", {"ДЕРЖИТСЯ. ПОКА."}},
+        {"piston_base", {"МОТОР СПИТ.", "ТУК-ТУК-ТУК!"}},
+        {"lantern1", {"ПОЙМАЙ МЕНЯ!", "ГОРИТ ЯРКО."}},
+        {"lantern2", {"БУ!", "ТЕПЛО"}},
+        {"lantern3", {"А ВОТ И Я!", "МАЛЕНЬКИЙ ОГОНЁК."}},
+        {"ground", {"СУХАЯ ЗЕМЛЯ.^BОНА ЖДЁТ ДОЖДЯ."}},
+        {"hill", {"МАЛЕНЬКИЙ ХОЛМ. КРАСИВЫЙ ВИД."}},
+        {"tap", {"КРАН ЗАКРЫТ НАКРЕПКО.", "ВОДА ТЕЧЁТ^BПОД МАШИНУ."}},
+        {"tap_water", {"ВОДА УХОДИТ В ОСНОВАНИЕ."}},
+        {"tree", {"СТАРОЕ ДЕРЕВО", "ГОЛЫЕ ВЕТКИ."}},
+        {"house1", {"ХОЛОДНЫЙ ОЧАГ.", "ДЫМ И ЗВЁЗДЫ."}},
+        {"house2", {"ТИХИЙ ДОМИК.", "КТО-ТО ДОМА."}},
+        {"pit", {"ЛЮК. ЧТО ТАМ ВНИЗУ?", "ИЗ ГЛУБИНЫ ЧТО-ТО ПОДНЯЛОСЬ."}},
+        {"lever", {"РЫЧАГ. ЧТО ОН ДЕЛАЕТ?", "ЩЁЛК! ЧТО-ТО ВКЛЮЧИЛОСЬ."}},
+        {"gearwheel", {"ЛИШНЯЯ ШЕСТЕРЁНКА.", "КРУТИТСЯ И КРУТИТСЯ...", "НАКОНЕЦ-ТО ОТДЫХАЕТ."}},
+        {"state", {"НАСТРОЕНИЕ МИРА."}},
+    };
+    return t;
+}
+
+} // namespace
+
+const std::vector<LanguageTexts>& AllLanguages() {
+    static const std::vector<LanguageTexts> languages = {English(), Russian()};
+    return languages;
+}
+
+} // namespace gen
