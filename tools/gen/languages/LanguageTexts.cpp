@@ -8,10 +8,10 @@ namespace gen {
 namespace {
 
 // The default order of the bitmap font plus "@", which stands in for any missing character.
-const char* const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`@";
+const char *const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`@";
 
 // Capitals of code page 1251 (А to Я, then Ё), digits and the punctuation the texts need.
-const char* const kCyrillicOrder = " 0123456789"
+const char *const kCyrillicOrder = " 0123456789"
                                    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ"
                                    ".,:+-=()\"!?/%*@";
 
@@ -27,14 +27,10 @@ LanguageTexts English() {
               "SOME THINGS HELP, SOME THINGS HARM.^B"
               "LOOK, LISTEN AND CHOOSE WELL.";
     t.Endings = {
-        {"THE STORM HAS PASSED.", 40, 440},
-        {"THE FLOWERS ARE IN BLOOM.", 60, 400},
-        {"THE LANTERNS BURN ALL NIGHT.", 80, 360},
-        {"SMOKE RISES FROM THE CHIMNEYS.", 100, 320},
-        {"^4THE VALLEY IS AT PEACE.", 120, 280},
-        {"THE STORM NEVER ENDED.", 40, 440},
-        {"THE MACHINE FELL APART.", 60, 400},
-        {"THE LIGHTS WENT OUT ONE BY ONE.", 80, 360},
+        {"THE STORM HAS PASSED.", 40, 440},        {"THE FLOWERS ARE IN BLOOM.", 60, 400},
+        {"THE LANTERNS BURN ALL NIGHT.", 80, 360}, {"SMOKE RISES FROM THE CHIMNEYS.", 100, 320},
+        {"^4THE VALLEY IS AT PEACE.", 120, 280},   {"THE STORM NEVER ENDED.", 40, 440},
+        {"THE MACHINE FELL APART.", 60, 400},      {"THE LIGHTS WENT OUT ONE BY ONE.", 80, 360},
         {"^4THE VALLEY IS LOST.", 100, 320},
     };
     t.GameHints = {
@@ -66,7 +62,10 @@ LanguageTexts Russian() {
     LanguageTexts t;
     t.Code = "ru";
     t.MenuName = "Русский";
-    t.Families = {"Steve", "SetoFont", "DejaVu Sans"};
+    // Seto's Cyrillic capitals read well and look penned; its digits and marks are narrow
+    // Japanese half-width forms, so those come from the English face.
+    t.Families = {"SetoFont", "Steve", "DejaVu Sans"};
+    t.MarkFamilies = {"Humor Sans", "Comic Neue", "DejaVu Sans"};
     t.Cyrillic = true;
     t.GlyphOrder = kCyrillicOrder;
     t.Title = "ВЕЛЬМО";
@@ -112,7 +111,7 @@ LanguageTexts Russian() {
 
 } // namespace
 
-const std::vector<LanguageTexts>& AllLanguages() {
+const std::vector<LanguageTexts> &AllLanguages() {
     static const std::vector<LanguageTexts> languages = {English(), Russian()};
     return languages;
 }

@@ -19,18 +19,19 @@ struct HintSection {
 };
 
 struct LanguageTexts {
-    std::string Code;                    // folder name under local/
-    std::string MenuName;                // lettered on title.png for the language menu
-    std::vector<std::string> Families;   // fontconfig families to letter with, best first
-    bool Cyrillic = false;               // files in code page 1251 instead of ASCII
-    std::string GlyphOrder;              // font.txt: the characters of the sheet in cell order
-    std::string Title;                   // main.ini [main] title
-    std::string Intro;                   // main.ini [main] intro
-    std::vector<EndingText> Endings;     // end1_1 .. end1_5, end2_1 .. end2_4
-    std::vector<HintSection> GameHints;  // game.ini
+    std::string Code;                      // folder name under local/
+    std::string MenuName;                  // lettered on title.png for the language menu
+    std::vector<std::string> Families;     // fontconfig families to letter with, best first
+    std::vector<std::string> MarkFamilies; // for digits and punctuation; empty: Families
+    bool Cyrillic = false;                 // files in code page 1251 instead of ASCII
+    std::string GlyphOrder;                // font.txt: the characters of the sheet in cell order
+    std::string Title;                     // main.ini [main] title
+    std::string Intro;                     // main.ini [main] intro
+    std::vector<EndingText> Endings;       // end1_1 .. end1_5, end2_1 .. end2_4
+    std::vector<HintSection> GameHints;    // game.ini
 };
 
 // The languages in the order of the language menu.
-const std::vector<LanguageTexts>& AllLanguages();
+const std::vector<LanguageTexts> &AllLanguages();
 
 } // namespace gen

@@ -1,0 +1,118 @@
+// local/languages.txt and one folder per language: title picture, font sheet and glyph order,
+// main texts and hints. The game reads single-byte text, so Russian goes out in code page 1251
+// and English in plain ASCII; every file ends its lines with LF.
+#include "tools/gen/Gen.h"
+#include "tools/gen/languages/LanguageTexts.h"
+#include "tools/gen/languages/Lettering.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace gen {
+namespace {
+
+constexpr char kUnmapped = '@'; // drawn by the font for characters it lacks
+
+// Code page 1251 for the characters the texts use: ASCII, the Russian alphabet, Ё and ё.
+char ToCp1251(std::uint32_t c) {
+    if (c < 0x80)
+        return static_cast<char>(c);
+    if (c >= 0x410 && c <= 0x44F)
+        return static_cast<char>(0xC0 + (c - 0x410));
+    if (c == 0x401)
+        return static_cast<char>(0xA8);
+    if (c == 0x451)
+        return static_cast<char>(0xB8);
+    return kUnmapped;
+}
+
+std::uint32_t FromCp1251(unsigned char b) {
+    if (b < 0x80)
+        return b;
+    if (b >= 0xC0)
+        return 0x410 + (b - 0xC0);
+    if (b == 0xA8)
+        return 0x401;
+    if (b == 0xB8)
+        return 0x451;
+    return kUnmapped;
+}
+
+// The bytes a language's files hold for a UTF-8 text.
+std::string Encode(const LanguageTexts &lang, const std::string &utf8) {
+    std::string out;
+    for (std::uint32_t c : DecodeUtf8(utf8))
+        out += lang.Cyrillic ? ToCp1251(c) : (c < 0x80 ? static_cast<char>(c) : kUnmapped);
+    return out;
+}
+
+bool WriteText(const std::string &path, const std::string &bytes) {
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
+std::string MainIni(const LanguageTexts &lang) {
+    static const char *const kEndingKeys[] = {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5",
+                                              "end2_1", "end2_2", "end2_3", "end2_4"};
+    std::string s = "[main]\n";
+    s += "title=" + Encode(lang, lang.Title) + "\n";
+    s += "intro=" + Encode(lang, lang.Intro) + "\n";
+    s += "\n[endings]\n";
+    for (std::size_t k = 0; k < lang.Endings.size() && k < 9; ++k) {
+        const EndingText &e = lang.Endings[k];
+        const std::string key = kEndingKeys[k];
+        s += key + "=" + Encode(lang, e.Text) + "\n";
+        s += key + "_x=" + std::to_string(e.X) + "\n";
+        s += key + "_y=" + std::to_string(e.Y) + "\n";
+    }
+    return s;
+}
+
+std::string GameIni(const LanguageTexts &lang) {
+    std::string s;
+    for (const HintSection &section : lang.GameHints) {
+        if (!s.empty())
+            s += "\n";
+        s += "[" + section.Object + "]\n";
+        for (std::size_t i = 0; i < section.Hints.size(); ++i)
+            s += std::to_string(i + 1) + "=" + Encode(lang, section.Hints[i]) + "\n";
+    }
+    return s;
+}
+
+bool WriteLanguage(const std::string &local, const LanguageTexts &lang) {
+    const std::string dir = local + "/" + lang.Code;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string order = Encode(lang, lang.GlyphOrder);
+    CodePoints glyphs;
+    for (char b : order)
+        glyphs.push_back(lang.Cyrillic ? FromCp1251(static_cast<unsigned char>(b))
+                                       : static_cast<unsigned char>(b));
+    bool ok = WriteText(dir + "/font.txt", order + "\n");
+    ok = WriteText(dir + "/main.ini", MainIni(lang)) && ok;
+    ok = WriteText(dir + "/game.ini", GameIni(lang)) && ok;
+    ok = WriteFontSheet(dir + "/font.png", glyphs, lang.Families, lang.MarkFamilies) && ok;
+    ok = WriteTitlePicture(dir + "/title.png", lang.MenuName, lang.Families) && ok;
+    return ok;
+}
+
+} // namespace
+
+bool GenerateLanguages(const std::string &root) {
+    const std::string local = root + "/local";
+    std::error_code ec;
+    std::filesystem::create_directories(local, ec);
+    std::string list;
+    bool ok = true;
+    for (const LanguageTexts &lang : AllLanguages()) {
+        list += lang.Code + "\n";
+        ok = WriteLanguage(local, lang) && ok;
+    }
+    return WriteText(local + "/languages.txt", list) && ok;
+}
+
+} // namespace gen

@@ -1,0 +1,301 @@
+#include "tools/gen/languages/Lettering.h"
+
+#include <algorithm>
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <cctype>
+#include <fontconfig/fontconfig.h>
+#include <png.h>
+
+namespace gen {
+namespace {
+
+constexpr int kSheetSize = 512;        // px, the whole glyph sheet
+constexpr int kCell = kSheetSize / 8;  // px, one glyph cell: two pen advances square
+constexpr double kCapHeight = 34.0;    // px, height of a capital in its cell
+constexpr double kMaxInkWidth = 27.0;  // px: wide letters are narrowed to about one advance
+constexpr double kMaxInkHeight = 50.0; // px: tall marks are shrunk to keep clear of the rows
+constexpr double kCellMargin = 5.0;    // px of cell border no ink may reach (mipmaps blur)
+constexpr int kTitleWidth = 512;       // px, title picture; its menu quad is 128 x 16 units
+constexpr int kTitleHeight = 64;
+
+std::string EncodeUtf8(std::uint32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+bool SameFamily(FcPattern *font, const std::string &family) {
+    FcChar8 *name = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const std::string got = reinterpret_cast<const char *>(name);
+        if (got.size() == family.size() &&
+            std::equal(got.begin(), got.end(), family.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return true;
+    }
+    return false;
+}
+
+// The first listed family that is installed and has every wanted character; fontconfig's own
+// best match for the last one when none does, so that something is always lettered.
+cairo_font_face_t *OpenFace(const std::vector<std::string> &families, const CodePoints &wanted) {
+    FcInit();
+    cairo_font_face_t *face = nullptr;
+    for (std::size_t f = 0; f < families.size() && !face; ++f) {
+        FcPattern *pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8 *>(families[f].c_str()));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern *font = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!font)
+            continue;
+        bool usable = SameFamily(font, families[f]) || f + 1 == families.size();
+        FcCharSet *chars = nullptr;
+        if (usable && FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch) {
+            for (std::uint32_t c : wanted)
+                if (c != ' ' && !FcCharSetHasChar(chars, c))
+                    usable = f + 1 == families.size();
+        }
+        if (usable)
+            face = cairo_ft_font_face_create_for_pattern(font);
+        FcPatternDestroy(font);
+    }
+    return face;
+}
+
+void SetFace(cairo_t *cr, cairo_font_face_t *face) {
+    cairo_set_font_face(cr, face);
+    cairo_font_options_t *options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
+// Cairo keeps premultiplied native-endian ARGB; the game's PNG reader wants straight RGBA.
+bool WriteStraightRgba(cairo_surface_t *surface, const std::string &path) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const unsigned a = p >> 24;
+            unsigned char *out = &rgba[(std::size_t(y) * w + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = (p >> (16 - 8 * c)) & 0xFF;
+                out[c] = a ? static_cast<unsigned char>(std::min(255u, (v * 255 + a / 2) / a)) : 0;
+            }
+            out[3] = static_cast<unsigned char>(a);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_RGBA;
+    const int ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
+    png_image_free(&image);
+    return ok != 0;
+}
+
+// Height of a capital at font size 1, from the reference letter of the script.
+double CapHeightPerSize(cairo_t *cr, std::uint32_t reference) {
+    cairo_set_font_size(cr, 100.0);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, EncodeUtf8(reference).c_str(), &e);
+    return e.height > 0 ? e.height / 100.0 : 0.7;
+}
+
+constexpr double kSmallMarkGrowth = 1.35;
+
+bool IsLetter(std::uint32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x400 && c < 0x500);
+}
+
+bool IsSmallMark(std::uint32_t c) { return c == '.' || c == ',' || c == ':' || c == '"'; }
+
+struct Face {
+    cairo_font_face_t *Handle; // null when no family could be opened
+    std::uint32_t Reference;   // capital whose height sets the size
+    double Size;               // font size giving that capital kCapHeight
+};
+
+} // namespace
+
+CodePoints DecodeUtf8(const std::string &utf8) {
+    CodePoints out;
+    const std::size_t n = utf8.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (i + extra >= n)
+            extra = 0;
+        std::uint32_t c = extra ? b & (0x3Fu >> extra) : b;
+        for (int k = 1; k <= extra; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        out.push_back(c);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
+                    const std::vector<std::string> &letterFamilies,
+                    const std::vector<std::string> &markFamilies) {
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
+    cairo_t *cr = cairo_create(surface);
+    const std::size_t cells = std::min<std::size_t>(glyphs.size(), 64);
+    CodePoints letters, marks;
+    for (std::size_t k = 0; k < cells; ++k)
+        (IsLetter(glyphs[k]) ? letters : marks).push_back(glyphs[k]);
+    const bool cyrillic = std::any_of(letters.begin(), letters.end(),
+                                      [](std::uint32_t c) { return c >= 0x400 && c < 0x500; });
+    Face letterFace{OpenFace(letterFamilies, letters), cyrillic ? 0x41Du : 'H', 0.0};
+    Face markFace{OpenFace(markFamilies.empty() ? letterFamilies : markFamilies, marks), 'H', 0.0};
+    for (Face *face : {&letterFace, &markFace}) {
+        if (!face->Handle)
+            continue;
+        SetFace(cr, face->Handle);
+        face->Size = kCapHeight / CapHeightPerSize(cr, face->Reference);
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (std::size_t k = 0; k < cells; ++k) {
+        const Face &face = IsLetter(glyphs[k]) ? letterFace : markFace;
+        if (glyphs[k] == ' ' || !face.Handle)
+            continue;
+        SetFace(cr, face.Handle);
+        cairo_set_font_size(cr, face.Size);
+        const std::string text = EncodeUtf8(glyphs[k]);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text.c_str(), &e);
+        if (e.width <= 0 || e.height <= 0)
+            continue;
+        const double cellX = double(k % 8) * kCell;
+        const double cellY = double(k / 8) * kCell;
+        // Small marks are lettered larger so that a comma still reads as one at tooltip size.
+        const double grow = IsSmallMark(glyphs[k]) ? kSmallMarkGrowth : 1.0;
+        const double sy = (e.height * grow > kMaxInkHeight ? kMaxInkHeight / e.height : grow);
+        const double sx = std::min(sy, e.width * sy > kMaxInkWidth ? kMaxInkWidth / e.width : sy);
+        // Capitals stand centred in the cell; marks keep their height over the baseline,
+        // nudged back inside when a tall one would touch the border.
+        double baseline = cellY + kCell / 2.0 + kCapHeight / 2.0;
+        const double top = baseline + e.y_bearing * sy;
+        const double bottom = top + e.height * sy;
+        if (top < cellY + kCellMargin)
+            baseline += cellY + kCellMargin - top;
+        else if (bottom > cellY + kCell - kCellMargin)
+            baseline -= bottom - (cellY + kCell - kCellMargin);
+        cairo_save(cr);
+        cairo_translate(cr, cellX + kCell / 2.0, baseline);
+        cairo_scale(cr, sx, sy);
+        cairo_move_to(cr, -(e.x_bearing + e.width / 2.0), 0.0);
+        cairo_text_path(cr, text.c_str());
+        cairo_restore(cr);
+        // A soft dark rim in two passes, then the white letter, stroked to carry at the small
+        // sizes the game prints at.
+        cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.30);
+        cairo_set_line_width(cr, 8.0);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.55);
+        cairo_set_line_width(cr, 5.0);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+    }
+    for (Face *face : {&letterFace, &markFace})
+        if (face->Handle)
+            cairo_font_face_destroy(face->Handle);
+    cairo_destroy(cr);
+    const bool ok = WriteStraightRgba(surface, path);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool WriteTitlePicture(const std::string &path, const std::string &utf8Name,
+                       const std::vector<std::string> &families) {
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTitleWidth, kTitleHeight);
+    cairo_t *cr = cairo_create(surface);
+    const CodePoints name = DecodeUtf8(utf8Name);
+    cairo_font_face_t *face = OpenFace(families, name);
+    if (face) {
+        SetFace(cr, face);
+        constexpr double kSize = 40.0;
+        cairo_set_font_size(cr, kSize);
+        // Letters are set by their ink with an even gap: some faces space widely enough for
+        // ideographs, which pulls a short word apart.
+        std::vector<cairo_text_extents_t> ink(name.size());
+        double width = 0.0, top = 0.0, bottom = 0.0;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            cairo_text_extents(cr, EncodeUtf8(name[i]).c_str(), &ink[i]);
+            width += (ink[i].width > 0 ? ink[i].width : kSize * 0.3) + (i ? kSize * 0.1 : 0.0);
+            top = std::min(top, ink[i].y_bearing);
+            bottom = std::max(bottom, ink[i].y_bearing + ink[i].height);
+        }
+        if (width > 0 && bottom > top) {
+            const double scale = std::min(380.0 / width, 40.0 / (bottom - top));
+            const double inkW = width * scale;
+            const double left = (kTitleWidth - inkW) / 2.0;
+            const double baseline =
+                (kTitleHeight - 8.0 - (bottom - top) * scale) / 2.0 - top * scale;
+            double pen = left;
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                if (ink[i].width > 0) {
+                    cairo_save(cr);
+                    cairo_translate(cr, pen - ink[i].x_bearing * scale, baseline);
+                    cairo_scale(cr, scale, scale);
+                    cairo_move_to(cr, 0.0, 0.0);
+                    cairo_text_path(cr, EncodeUtf8(name[i]).c_str());
+                    cairo_restore(cr);
+                }
+                pen += ((ink[i].width > 0 ? ink[i].width : kSize * 0.3) + kSize * 0.1) * scale;
+            }
+            cairo_set_source_rgba(cr, 0.16, 0.13, 0.12, 1.0);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke_preserve(cr);
+            cairo_fill(cr);
+            // A quick, slightly wavy pen stroke under the word.
+            const double y = baseline + bottom * scale + 5.0;
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(cr, left + 4.0, y + 1.5);
+            cairo_curve_to(cr, left + inkW * 0.35, y - 2.5, left + inkW * 0.65, y + 2.5,
+                           left + inkW - 2.0, y - 1.0);
+            cairo_set_line_width(cr, 2.2);
+            cairo_set_source_rgba(cr, 0.16, 0.13, 0.12, 0.85);
+            cairo_stroke(cr);
+        }
+        cairo_font_face_destroy(face);
+    }
+    cairo_destroy(cr);
+    const bool ok = WriteStraightRgba(surface, path);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+} // namespace gen
