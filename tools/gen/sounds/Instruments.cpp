@@ -8,11 +8,13 @@ namespace {
 size_t Frames(float seconds, float rate) { return size_t(seconds * rate); }
 
 // Soft start so no voice begins with a step.
-float Attack(float t, float seconds) { return t >= seconds ? 1.0f : 0.5f - 0.5f * std::cos(kPi * t / seconds); }
+float Attack(float t, float seconds) {
+    return t >= seconds ? 1.0f : 0.5f - 0.5f * std::cos(kPi * t / seconds);
+}
 
 } // namespace
 
-Mono Kick(float rate, Rng& rng, float velocity) {
+Mono Kick(float rate, Rng &rng, float velocity) {
     Mono out(Frames(0.45f, rate));
     double phase = 0.0;
     OnePole clickTone;
@@ -29,7 +31,7 @@ Mono Kick(float rate, Rng& rng, float velocity) {
     return out;
 }
 
-Mono Snare(float rate, Rng& rng, float velocity) {
+Mono Snare(float rate, Rng &rng, float velocity) {
     Mono out(Frames(0.35f, rate));
     Partial head1(188.0, rate, 0.07, 0.5), head2(331.0, rate, 0.045, 0.3);
     Biquad wiresLow, wiresHigh;
@@ -43,7 +45,7 @@ Mono Snare(float rate, Rng& rng, float velocity) {
     return out;
 }
 
-Mono Brush(float rate, Rng& rng, float velocity) {
+Mono Brush(float rate, Rng &rng, float velocity) {
     Mono out(Frames(0.4f, rate));
     Biquad band;
     band.BandPass(3200.0f, 0.6f, rate);
@@ -52,12 +54,13 @@ Mono Brush(float rate, Rng& rng, float velocity) {
         const float t = float(i) / rate;
         // Bristles sweep across the head: a short swell rather than a hit.
         const float env = t < 0.018f ? t / 0.018f : std::exp(-(t - 0.018f) / 0.11f);
-        out[i] = velocity * (env * band.Process(rng.Sym()) * 1.4f + Attack(t, 0.002f) * head.Next());
+        out[i] =
+            velocity * (env * band.Process(rng.Sym()) * 1.4f + Attack(t, 0.002f) * head.Next());
     }
     return out;
 }
 
-Mono HiHat(float rate, Rng& rng, float velocity, bool open) {
+Mono HiHat(float rate, Rng &rng, float velocity, bool open) {
     Mono out(Frames(open ? 0.6f : 0.16f, rate));
     // Six detuned square waves give the cymbal's clang; noise fills it in.
     static constexpr float kHz[6] = {410.6f, 608.8f, 739.2f, 1045.4f, 1080.0f, 1600.0f};
@@ -81,7 +84,7 @@ Mono HiHat(float rate, Rng& rng, float velocity, bool open) {
     return out;
 }
 
-Mono Shaker(float rate, Rng& rng, float velocity) {
+Mono Shaker(float rate, Rng &rng, float velocity) {
     Mono out(Frames(0.12f, rate));
     Biquad band;
     band.BandPass(6500.0f, 1.1f, rate);
@@ -93,7 +96,7 @@ Mono Shaker(float rate, Rng& rng, float velocity) {
     return out;
 }
 
-Mono PianoNote(float rate, Rng& rng, double midi, float velocity, float hold) {
+Mono PianoNote(float rate, Rng &rng, double midi, float velocity, float hold) {
     const double f0 = MidiHz(midi);
     const double stretch = 0.00032; // string stiffness: partial n sits at n·f0·sqrt(1 + B·n²)
     const double tau1 = std::clamp(2.8 * std::pow(130.8 / f0, 0.55), 0.5, 5.0);
@@ -111,27 +114,29 @@ Mono PianoNote(float rate, Rng& rng, double midi, float velocity, float hold) {
         const double strike = 0.25 + 0.75 * std::fabs(std::sin(3.14159265 * n / 7.3));
         const double amp = strike / std::pow(double(n), tilt);
         if (amp < 0.003) continue;
-        const double tau = tau1 / (1.0 + 0.28 * (n - 1)) ;
+        const double tau = tau1 / (1.0 + 0.28 * (n - 1));
         // Two unison strings a hair apart: their beating gives the piano's living decay.
         const double detune = 0.00035 * (1.0 + 0.3 * rng.Uniform());
         Partial a(fn * (1.0 + detune), rate, tau, amp * 0.55, rng.Uniform() * 6.28);
         Partial b(fn * (1.0 - detune), rate, tau * 0.6, amp * 0.45, rng.Uniform() * 6.28);
         const size_t end = std::min(out.size(), size_t(holdFrames + damper * rate * 8.0f));
         const size_t alive = std::min(end, size_t(tau * std::log(amp / 0.00005) * rate) + 1);
-        for (size_t i = 0; i < alive; ++i) out[i] += a.Next() + b.Next();
+        for (size_t i = 0; i < alive; ++i)
+            out[i] += a.Next() + b.Next();
     }
     OnePole thumpTone;
     thumpTone.SetCutoff(300.0f + 1800.0f * velocity, rate);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / rate;
         const float thump = thumpTone.Low(rng.Sym()) * std::exp(-t / 0.005f) * 0.5f;
-        const float released = float(i) > holdFrames ? std::exp(-(float(i) - holdFrames) / (damper * rate)) : 1.0f;
+        const float released =
+            float(i) > holdFrames ? std::exp(-(float(i) - holdFrames) / (damper * rate)) : 1.0f;
         out[i] = (out[i] * Attack(t, 0.0015f) + thump) * released * std::pow(velocity, 1.3f);
     }
     return out;
 }
 
-Mono Pluck(float rate, Rng& rng, double midi, float velocity, float hold, bool muted) {
+Mono Pluck(float rate, Rng &rng, double midi, float velocity, float hold, bool muted) {
     const double f0 = MidiHz(midi);
     const double loop = rate / f0; // total loop delay in samples
     // The averaging filter adds half a sample; the all-pass supplies the fraction left.
@@ -154,13 +159,17 @@ Mono Pluck(float rate, Rng& rng, double midi, float velocity, float hold, bool m
     Mono buf(n);
     OnePole tone;
     tone.SetCutoff(900.0f + 4200.0f * velocity, rate);
-    for (size_t i = 0; i < n; ++i) buf[i] = tone.Low(rng.Sym());
+    for (size_t i = 0; i < n; ++i)
+        buf[i] = tone.Low(rng.Sym());
     const size_t pick = std::max<size_t>(1, size_t(double(n) * 0.2));
-    for (size_t i = n; i-- > pick;) buf[i] -= buf[i - pick];
+    for (size_t i = n; i-- > pick;)
+        buf[i] -= buf[i - pick];
     float mean = 0.0f;
-    for (float x : buf) mean += x;
+    for (float x : buf)
+        mean += x;
     mean /= float(n);
-    for (float& x : buf) x -= mean;
+    for (float &x : buf)
+        x -= mean;
 
     size_t pos = 0;
     float prev = 0.0f, apIn = 0.0f, apOut = 0.0f;
@@ -181,11 +190,12 @@ Mono Pluck(float rate, Rng& rng, double midi, float velocity, float hold, bool m
     return out;
 }
 
-Mono Marimba(float rate, Rng& rng, double midi, float velocity) {
+Mono Marimba(float rate, Rng &rng, double midi, float velocity) {
     const double f0 = MidiHz(midi);
     Mono out(Frames(0.28f, rate));
     // A tuned bar's overtones sit near 4 and 9.2 times the fundamental and die away fast.
-    Partial m1(f0, rate, 0.065, 1.0), m2(f0 * 3.93, rate, 0.022, 0.3), m3(f0 * 9.2, rate, 0.008, 0.1);
+    Partial m1(f0, rate, 0.065, 1.0), m2(f0 * 3.93, rate, 0.022, 0.3),
+        m3(f0 * 9.2, rate, 0.008, 0.1);
     OnePole knockTone;
     knockTone.SetCutoff(1800.0f, rate);
     for (size_t i = 0; i < out.size(); ++i) {
@@ -197,7 +207,7 @@ Mono Marimba(float rate, Rng& rng, double midi, float velocity) {
     return out;
 }
 
-Mono Chime(float rate, Rng& rng, double midi, float velocity, float decay) {
+Mono Chime(float rate, Rng &rng, double midi, float velocity, float decay) {
     const double f0 = MidiHz(midi);
     Mono out(Frames(decay * 3.2f, rate));
     // Modes of a bar free at both ends, plus a slightly mistuned twin of the fundamental
@@ -216,7 +226,8 @@ Mono Chime(float rate, Rng& rng, double midi, float velocity, float decay) {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / rate;
         float s = 0.0f;
-        for (Partial& p : modes) s += p.Next();
+        for (Partial &p : modes)
+            s += p.Next();
         const float strike = strikeTone.Process(rng.Sym()) * std::exp(-t / 0.0012f) * 0.3f;
         out[i] = velocity * (Attack(t, 0.0008f) * s + strike);
     }
