@@ -53,7 +53,10 @@ public:
     // Queues a message for the next PeekMessage (tests deliver input directly with it).
     void Post(const PlatformMessage& m) { Queue.push_back(m); }
     // Moves the simulated clock by hand (tests of the loop's stepping).
-    void SetClock(uint64_t ms) { ClockNow = ms; }
+    void SetClock(uint64_t ms) {
+        ClockNow = ms;
+        ManualClock = true;
+    }
 
     uint64_t Clock() const { return ClockNow; } // simulated ms since program start
     uint64_t Passes() const { return PassCount; }
@@ -104,6 +107,8 @@ private:
     bool HaveEnd = false;
 
     uint64_t ClockNow = 0;
+    bool ManualClock = false; // tests set the clock themselves
+    uint32_t LastPointer = 0; // packed position of the last move, for presses and releases
     uint64_t PassCount = 0;
     int ClientW = 0, ClientH = 0, WinX = 0, WinY = 0;
     int SwapInterval = 0;

@@ -1,0 +1,351 @@
+#include "platform/ScriptedPlatform.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// The offscreen driver's drawing surface keeps the size it was made with, so it is made as large
+// as the largest client area (500 units at scale 3) and every frame uses its lower left corner.
+constexpr int kSurfaceSide = 1500;
+
+void DefaultScriptError(int line, const std::string& text) {
+    std::fprintf(stderr, "velmo-replay: script line %d is malformed: %s\n", line, text.c_str());
+    std::exit(2);
+}
+
+bool ParseNumber(std::istringstream& in, double* out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseTime(std::istringstream& in, uint64_t* out) {
+    std::string word;
+    if (!(in >> word) || word.empty() || word.size() > 15) return false;
+    for (char c : word)
+        if (c < '0' || c > '9') return false;
+    *out = std::strtoull(word.c_str(), nullptr, 10);
+    return true;
+}
+
+} // namespace
+
+ScriptedPlatform::ScriptedPlatform(const ScriptedOptions& options, std::istream* script)
+    : ScriptError(DefaultScriptError), Options(options), Script(script) {
+    if (Options.Fps < 1) Options.Fps = 1;
+    char cwd[4096];
+    if (!Options.OutDir.empty() && Options.OutDir[0] != '/' && getcwd(cwd, sizeof cwd))
+        Options.OutDir = std::string(cwd) + "/" + Options.OutDir;
+    if (!Options.Dir.empty() && Options.Dir[0] != '/' && getcwd(cwd, sizeof cwd))
+        Options.Dir = std::string(cwd) + "/" + Options.Dir;
+    if (!Options.Dir.empty()) {
+        if (Options.Dir.back() != '/') Options.Dir += '/';
+        if (chdir(Options.Dir.c_str()) != 0) {
+            // The game then simply finds no files, as with any missing runtime folder.
+        }
+    }
+    ScriptDone = Script == nullptr;
+}
+
+ScriptedPlatform::~ScriptedPlatform() {
+    DestroyGLContext();
+    if (SdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool ScriptedPlatform::CreateMainWindow(const char* title) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!SdlStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SdlStarted = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Window = SDL_CreateWindow(title, 0, 0, kSurfaceSide, kSurfaceSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    return Window != nullptr;
+}
+
+bool ScriptedPlatform::CreateGLContext() {
+    if (!Window) return false;
+    Context = SDL_GL_CreateContext(static_cast<SDL_Window*>(Window));
+    if (!Context) return false;
+    return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(Window), static_cast<SDL_GLContext>(Context)) == 0;
+}
+
+void ScriptedPlatform::DestroyGLContext() {
+    if (Context) {
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(Window), nullptr);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(Context));
+        Context = nullptr;
+    }
+    if (Window) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(Window));
+        Window = nullptr;
+    }
+}
+
+void ScriptedPlatform::GetDesktopSize(int* width, int* height) {
+    *width = Options.DesktopWidth;
+    *height = Options.DesktopHeight;
+}
+
+void ScriptedPlatform::GetFrameInsets(int* left, int* top, int* right, int* bottom) {
+    *left = Options.FrameLeft;
+    *top = Options.FrameTop;
+    *right = Options.FrameRight;
+    *bottom = Options.FrameBottom;
+}
+
+void ScriptedPlatform::SetWindowPlacement(int x, int y, int w, int h) {
+    WinX = x;
+    WinY = y;
+    ClientW = w - Options.FrameLeft - Options.FrameRight;
+    ClientH = h - Options.FrameTop - Options.FrameBottom;
+}
+
+bool ScriptedPlatform::GetSwapInterval(int* interval) {
+    *interval = SwapInterval;
+    return true;
+}
+
+bool ScriptedPlatform::SetSwapInterval(int interval) {
+    SwapInterval = interval;
+    return true;
+}
+
+std::string ScriptedPlatform::ExecutableDir() {
+    if (!Options.Dir.empty()) return Options.Dir;
+    char buf[4096];
+    if (getcwd(buf, sizeof buf)) return std::string(buf) + "/";
+    return "./";
+}
+
+std::string ScriptedPlatform::ExecutablePath() { return ExecutableDir() + "velmo"; }
+
+bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
+    std::string line = raw;
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line.resize(hash);
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> word)) return false; // blank: nothing to deliver
+    Event e;
+    bool ok = true;
+    if (word == "at") {
+        ok = ParseTime(in, &e.Time);
+        std::string what;
+        ok = ok && static_cast<bool>(in >> what);
+        if (ok && what == "move") {
+            double x, y;
+            ok = ParseNumber(in, &x) && ParseNumber(in, &y);
+            e.What = Event::Move;
+            e.X = static_cast<float>(x);
+            e.Y = static_cast<float>(y);
+        } else if (ok && what == "press") {
+            e.What = Event::Press;
+        } else if (ok && what == "release") {
+            e.What = Event::Release;
+        } else if (ok && what == "click") {
+            e.What = Event::Click;
+        } else if (ok && what == "key") {
+            double k;
+            ok = ParseNumber(in, &k) && k >= 0 && k < 65536 && k == std::floor(k);
+            e.What = Event::Key;
+            e.Code = static_cast<uint32_t>(k);
+        } else if (ok && what == "close") {
+            e.What = Event::Close;
+        } else if (ok && what == "shot") {
+            ok = static_cast<bool>(in >> e.File);
+            e.What = Event::Shot;
+        } else if (ok && what == "state") {
+            e.What = Event::State;
+        } else {
+            ok = false;
+        }
+    } else if (word == "every") {
+        uint64_t d;
+        std::string what;
+        ok = ParseTime(in, &d) && d > 0 && (in >> what) && what == "state";
+        if (ok) {
+            EveryMs = d;
+            NextEvery = 0;
+        }
+        std::string rest;
+        if (ok && (in >> rest)) ok = false;
+        if (!ok) ScriptError(number, raw);
+        return false; // takes effect at once; nothing to queue
+    } else if (word == "end") {
+        ok = ParseTime(in, &e.Time);
+        e.What = Event::End;
+    } else {
+        ok = false;
+    }
+    std::string rest;
+    if (ok && (in >> rest)) ok = false;
+    if (!ok) {
+        ScriptError(number, raw);
+        return false;
+    }
+    Pending = e;
+    HavePending = true;
+    return true;
+}
+
+bool ScriptedPlatform::ReadNextEvent() {
+    while (!HavePending && !ScriptDone) {
+        std::string line;
+        if (!std::getline(*Script, line)) {
+            ScriptDone = true;
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++LineNumber;
+        ParseLine(line, LineNumber);
+    }
+    return HavePending;
+}
+
+void ScriptedPlatform::Deliver(const Event& e) {
+    const float scale = ClientH > 0 ? static_cast<float>(ClientH) / 500.0f : 1.0f;
+    auto pointer = [&]() {
+        const int px = static_cast<int>(std::lround(e.X * scale));
+        const int py = static_cast<int>(std::lround(ClientH - e.Y * scale));
+        return PackPointer(px, py);
+    };
+    switch (e.What) {
+    case Event::Move:
+        Queue.push_back(PlatformMessage{kMsgMouseMove, 0, pointer()});
+        LastPointer = pointer();
+        break;
+    case Event::Press:
+        Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer});
+        break;
+    case Event::Release:
+        Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer});
+        break;
+    case Event::Click:
+        Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer});
+        Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer});
+        break;
+    case Event::Key:
+        Queue.push_back(PlatformMessage{kMsgKeyDown, e.Code, 0});
+        break;
+    case Event::Close:
+        Queue.push_back(PlatformMessage{kMsgClose, 0, 0});
+        break;
+    case Event::Shot:
+        ShotsDue.push_back(e.File);
+        break;
+    case Event::State:
+        ++StatesDue;
+        break;
+    case Event::End:
+        HaveEnd = true;
+        EndTime = e.Time;
+        break;
+    }
+}
+
+void ScriptedPlatform::BeginPass() {
+    const uint64_t previous = ClockNow;
+    if (!ManualClock) ClockNow = PassCount * 1000ull / static_cast<uint64_t>(Options.Fps);
+    ++PassCount;
+    if (ClockNow > previous && ClockListener) ClockListener(previous, ClockNow);
+
+    while (ReadNextEvent() && Pending.Time <= ClockNow) {
+        HavePending = false;
+        Deliver(Pending);
+        if (Pending.What == Event::End) break; // nothing after the end is read
+    }
+    if (HaveEnd && !EndSent && ClockNow >= EndTime) {
+        Queue.push_back(PlatformMessage{kMsgClose, 0, 0});
+        EndSent = true;
+    }
+    // A script that ends without "end" closes the game once everything in it was delivered.
+    if (Script && ScriptDone && !HavePending && !HaveEnd && !EndSent) {
+        Queue.push_back(PlatformMessage{kMsgClose, 0, 0});
+        EndSent = true;
+    }
+}
+
+void ScriptedPlatform::EndPass() {
+    std::string line;
+    bool every = EveryMs > 0 && ClockNow >= NextEvery;
+    if (every)
+        while (NextEvery <= ClockNow) NextEvery += EveryMs;
+    int lines = StatesDue + (every ? 1 : 0);
+    StatesDue = 0;
+    for (; lines > 0; --lines) {
+        line = StateProvider ? StateProvider() : std::string("{}");
+        std::fputs(line.c_str(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+}
+
+bool ScriptedPlatform::PeekMessage(PlatformMessage* out) {
+    if (Queue.empty()) return false;
+    *out = Queue.front();
+    Queue.pop_front();
+    return true;
+}
+
+void ScriptedPlatform::ReadFrame(std::string* rgba) const {
+    rgba->assign(static_cast<size_t>(ClientW) * ClientH * 4, '\0');
+    if (ClientW <= 0 || ClientH <= 0) return;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, ClientW, ClientH, GL_RGBA, GL_UNSIGNED_BYTE, &(*rgba)[0]);
+}
+
+bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
+    if (ClientW <= 0 || ClientH <= 0) return false;
+    std::string rgba;
+    ReadFrame(&rgba);
+    // The frame is opaque: the window shows no alpha, so the file does not either.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = static_cast<char>(255);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(ClientW), static_cast<png_uint_32>(ClientH), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = ClientH - 1; y >= 0; --y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(rgba.data() + static_cast<size_t>(y) * ClientW * 4));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+void ScriptedPlatform::SwapWindowBuffers() {
+    while (!ShotsDue.empty()) {
+        std::string path = ShotsDue.front();
+        ShotsDue.pop_front();
+        if (!path.empty() && path[0] != '/') path = Options.OutDir + "/" + path;
+        SaveFramePng(path);
+    }
+    if (Window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(Window));
+}

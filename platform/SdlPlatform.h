@@ -1,0 +1,40 @@
+// The desktop platform on SDL2: a real window with a GL context, input from the window system,
+// the performance counter as the clock.
+#pragma once
+
+#include "platform/Platform.h"
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform() = default;
+    ~SdlPlatform() override;
+
+    bool CreateMainWindow(const char* title) override;
+    bool CreateGLContext() override;
+    void DestroyGLContext() override;
+    void ShowMainWindow() override;
+    void HideSystemPointer() override;
+    void SwapWindowBuffers() override;
+    void GetDesktopSize(int* width, int* height) override;
+    void GetFrameInsets(int* left, int* top, int* right, int* bottom) override;
+    void SetFixedWindowStyle() override;
+    void SetWindowPlacement(int x, int y, int w, int h) override;
+    void ApplyDisplayMode() override {} // the display mode is never changed here
+    bool GetSwapInterval(int* interval) override;
+    bool SetSwapInterval(int interval) override;
+    void BeginPass() override;
+    void EndPass() override;
+    bool PeekMessage(PlatformMessage* out) override;
+    uint64_t PerformanceFrequency() override;
+    uint64_t PerformanceCounter() override;
+    uint32_t TickCount() override;
+    uint32_t RandomSeed() override;
+    std::string ExecutableDir() override;
+    std::string ExecutablePath() override;
+
+private:
+    void* Window = nullptr;
+    void* Context = nullptr;
+    bool SdlStarted = false;
+    uint64_t PassStart = 0; // performance counter at the start of the pass
+};

@@ -1,0 +1,76 @@
+#include "shell/Intro.h"
+
+#include <GL/gl.h>
+
+#include <string>
+
+#include "game/Game.h"
+#include "render/Font.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+#include "shell/Strings.h"
+#include "shell/Window.h"
+
+float IntroTime = 0;
+float LogoAlpha = -0.1f;
+float TitleAlpha = -0.1f;
+
+void TSOLogo::Click() { MenuActive = false; }
+
+void TSOLogo::Update(float dt) {
+    TSceneObject::Update(dt);
+    Shake.x = 0;
+    Shake.y = 0;
+}
+
+void IntroInit() {
+    if (!ShowLogo) IntroTime = kIntroEndMs;
+}
+
+void IntroUpdate(float dt) {
+    const float t = IntroTime;
+    approach(LogoAlpha, dt * 0.001f, (t > 1000 && t < 3000) ? 1.0f : -0.1f);
+    approach(TitleAlpha, dt * 0.001f, t > 4000 ? 1.0f : -0.1f);
+    if (t < kIntroEndMs) IntroTime = t + dt;
+}
+
+namespace {
+
+void DrawPicture(GLuint texture, float alpha, float w, float h) {
+    BindTexture(texture);
+    glColor4f(1, 1, 1, alpha);
+    glPushMatrix();
+    glTranslatef(250, 250, 0);
+    glScalef(w, h, 1);
+    glCallList(QuadList);
+    glPopMatrix();
+}
+
+} // namespace
+
+void IntroDraw() {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(0, 0, 0, (IntroTime / 5000) * 0.5f);
+    const size_t length = IntroText.size();
+    const int n = RoundInt(static_cast<double>(IntroTime) / 4000 * static_cast<double>(length));
+    // The typed prefix reuses one buffer, so drawing it allocates nothing after the first frame.
+    static std::string typed;
+    typed.assign(IntroText, 0, n < 0 ? 0 : static_cast<size_t>(n));
+    if (Font) Font->Print(typed, 80, 30, 120);
+    DrawPicture(TextureTable.plim, LogoAlpha, 128, 64);
+    DrawPicture(TextureTable.logo, TitleAlpha, 128, 128);
+    glColor4f(0, 0, 0, TitleAlpha);
+    if (Font) Font->Print(TitleText, 100, 282, 225);
+}
+
+void CreateMenuScene() {
+    TScene& menu = *Game->MenuScene;
+    menu.Objects[0] = CreateObject<TSceneObject>("none", -1, -1, -1, -1, 1, true, true, 1.0f);
+    menu.Objects[1] = CreateObject<TSOLogo>("logo", 250, 250, 128, 128, 1, true, true, 1.0f);
+    LoadMainTexts();
+}

@@ -1,0 +1,91 @@
+#include "shell/Loading.h"
+
+#include "audio/Sound.h"
+#include "platform/Files.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Intro.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+#include "shell/Screen.h"
+#include "shell/Window.h"
+#include "platform/Platform.h"
+
+TLanguage Languages[kMaxLanguages];
+int LanguageCount = 0;
+float LanguageTop = 0;
+
+namespace {
+
+float EntryY(int k) { return LanguageTop - static_cast<float>(k) * LanguageSpacing; }
+
+bool Hovers(float y) { return y - 8 < MousePos.y && MousePos.y < y + 8; }
+
+} // namespace
+
+void LoadResources() {
+    BuildDisplayLists();
+    LoadTextures();
+    LoadSounds();
+    IntroInit();
+    if (!Language.empty()) {
+        LanguageMenuActive = false;
+        return;
+    }
+    LanguageMenuActive = true;
+    TextFile list;
+    if (FileExists("local/languages.txt") && list.Open("local/languages.txt")) {
+        std::string line;
+        while (!list.AtEnd() && LanguageCount < kMaxLanguages && list.ReadLine(&line)) {
+            TLanguage& entry = Languages[LanguageCount++];
+            entry.Name = line;
+            entry.Texture = LoadTexture("local/" + line + "/title.png");
+        }
+        LanguageTop = 250 + (static_cast<float>(LanguageCount) - 1) / 2 * LanguageSpacing;
+        list.Close();
+    } else {
+        LanguageMenuActive = false;
+    }
+}
+
+void LanguageMenuRender() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glViewport(0, 0, Screen.Width, Screen.Height);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetOrtho();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawLanguages();
+    DrawMenuCursor();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    CurrentPlatform->SwapWindowBuffers();
+}
+
+void DrawLanguages() {
+    for (int k = 0; k < LanguageCount; ++k) {
+        const float y = EntryY(k);
+        glColor4f(1, 1, 1, Hovers(y) ? 1.0f : 0.5f);
+        BindTexture(Languages[k].Texture);
+        glPushMatrix();
+        glTranslatef(250, y, 0);
+        glScalef(128, 16, 1);
+        glCallList(QuadList);
+        glPopMatrix();
+    }
+}
+
+void LanguageClick() {
+    for (int k = 0; k < LanguageCount; ++k) {
+        if (Hovers(EntryY(k))) {
+            Language = Languages[k].Name;
+            LanguageMenuActive = false;
+            return;
+        }
+    }
+}

@@ -1,0 +1,189 @@
+#include "shell/Main.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "audio/Sound.h"
+#include "game/Game.h"
+#include "particles/ParticlesEngine.h"
+#include "platform/Platform.h"
+#include "render/Font.h"
+#include "shell/Intro.h"
+#include "shell/Loading.h"
+#include "shell/Options.h"
+#include "shell/Random.h"
+#include "shell/Screen.h"
+#include "shell/Window.h"
+
+bool LanguageMenuActive = false;
+bool QuitRequested = false;
+bool LoopStarted = false;
+uint32_t StepMark = 0;
+bool GameExists = false;
+int32_t Fps = 0;
+int32_t FramesThisSecond = 0;
+uint32_t FpsWindowStart = 0;
+uint64_t PassesRun = 0;
+uint64_t StepsRun = 0;
+
+namespace {
+
+// One pass of either loop: input, whole steps from the clock, one frame.
+void LoopPass(bool languageMenu) {
+    Platform& p = *CurrentPlatform;
+    p.BeginPass();
+    PlatformMessage m;
+    while (p.PeekMessage(&m)) {
+        if (m.Msg == kMsgQuit) {
+            QuitRequested = true;
+            if (languageMenu) LanguageMenuActive = false;
+        }
+        WindowProc(m.Msg, m.WParam, m.LParam);
+    }
+    const uint32_t now = ClockMs();
+    uint32_t elapsed = now - StepMark;
+    while (elapsed >= kStepMsInt) {
+        if (LoopStarted) {
+            if (!languageMenu) GameStep(kStepMs);
+            ++StepsRun;
+        }
+        elapsed -= kStepMsInt;
+    }
+    StepMark = now - elapsed;
+    LoopStarted = true;
+    if (languageMenu)
+        LanguageMenuRender();
+    else
+        GameRender();
+    ++PassesRun;
+    p.EndPass();
+}
+
+} // namespace
+
+uint32_t ClockMs() {
+    Platform& p = *CurrentPlatform;
+    const uint64_t freq = p.PerformanceFrequency();
+    // Without a high-resolution counter the tick count is the best clock there is.
+    if (freq == 0) return p.TickCount();
+    const uint64_t scaled = p.PerformanceCounter() * 1000ull;
+    const double ms = std::nearbyint(static_cast<double>(scaled) / static_cast<double>(freq));
+    return static_cast<uint32_t>(static_cast<uint64_t>(ms));
+}
+
+int RunProgram() {
+    if (!Startup()) return 0;
+    StepMark = ClockMs() - kStepMsInt;
+    LoadResources();
+    while (LanguageMenuActive) LoopPass(true);
+    GameStart();
+    while (!QuitRequested) LoopPass(false);
+    GameStop();
+    Shutdown();
+    return 0;
+}
+
+bool Startup() {
+    Platform& p = *CurrentPlatform;
+    if (!CreateMainWindow()) return false;
+    if (!CreateGLContext()) return false;
+    p.ShowMainWindow();
+    p.HideSystemPointer();
+    RandomSeed(p.RandomSeed());
+    LoadOptions();
+    ApplyScreen(Screen);
+    return true;
+}
+
+void Shutdown() {
+    ApplyDisplayMode(Screen);
+    DestroyGLContext();
+}
+
+void GameStart() {
+    Font = new TFont;
+    CreateGame();
+    PlaySound(SndStart);
+}
+
+void GameStop() {
+    FreeGame();
+    FreeAudio();
+}
+
+void CreateGame() {
+    if (GameExists) FreeGame();
+    ParticlesEngine = new TParticlesEngine;
+    Game = new TGame;
+    BuildGameScene();
+    CreateMenuScene();
+    MenuActive = false;
+    ResetFrameCounters();
+    GameExists = true;
+}
+
+void FreeGame() {
+    GameExists = false;
+    delete Game;
+    Game = nullptr;
+    delete ParticlesEngine;
+    ParticlesEngine = nullptr;
+}
+
+void ResetFrameCounters() {
+    FramesThisSecond = 0;
+    FpsWindowStart = CurrentPlatform->TickCount();
+    GameTime = 0;
+}
+
+void GameStep(float dt) {
+    UpdateAudio(dt);
+    IntroUpdate(dt);
+    if (IntroTime >= kIntroEndMs && Game) Game->Update(dt);
+}
+
+void GameRender() {
+    FrameBegin();
+    DrawFrame();
+    FrameEnd();
+}
+
+void FrameBegin() {
+    CountFrame();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glViewport(0, 0, Screen.Width, Screen.Height);
+    const float sky = Game ? Game->Sky : 1.0f;
+    glClearColor(sky, sky, sky, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void DrawFrame() {
+    SetOrtho();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (IntroTime < kIntroEndMs)
+        IntroDraw();
+    else if (GameExists)
+        Game->Draw();
+}
+
+void FrameEnd() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    CurrentPlatform->SwapWindowBuffers();
+}
+
+void CountFrame() {
+    const uint32_t tick = CurrentPlatform->TickCount();
+    ++FramesThisSecond;
+    if (static_cast<int32_t>(tick - FpsWindowStart) >= 1000) {
+        FpsWindowStart += 1000;
+        Fps = FramesThisSecond;
+        FramesThisSecond = 0;
+    }
+}

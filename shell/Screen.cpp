@@ -1,0 +1,50 @@
+#include "shell/Screen.h"
+
+#include <GL/gl.h>
+
+#include "platform/Platform.h"
+#include "shell/Utils.h"
+
+TScreen Screen;
+const TView View;
+
+void ApplyScreen(TScreen& screen) {
+    Platform& p = *CurrentPlatform;
+    screen.Width = screen.Height = RoundInt(500.0 * screen.Scale);
+    screen.Aspect = static_cast<float>(screen.Width) / static_cast<float>(screen.Height);
+    int desktopW, desktopH;
+    p.GetDesktopSize(&desktopW, &desktopH);
+    p.SetFixedWindowStyle();
+    int left, top, right, bottom;
+    p.GetFrameInsets(&left, &top, &right, &bottom);
+    const int outerW = screen.Width + left + right;
+    const int outerH = screen.Height + top + bottom;
+    // The outer corner goes where the client area would be centred, so the client area sits a
+    // frame's thickness lower and further right; nothing keeps it on the desktop.
+    const int x = RoundInt((desktopW - screen.Width) / 2.0);
+    const int y = RoundInt((desktopH - screen.Height) / 2.0);
+    p.SetWindowPlacement(x, y, outerW, outerH);
+    p.ShowMainWindow();
+    ApplyDisplayMode(screen);
+    SetSwapInterval(screen.VSync);
+}
+
+void ApplyDisplayMode(TScreen&) { CurrentPlatform->ApplyDisplayMode(); }
+
+void SetSwapInterval(bool on) {
+    int current;
+    if (!CurrentPlatform->GetSwapInterval(&current)) return;
+    const int wanted = on ? 1 : 0;
+    if (current != wanted) CurrentPlatform->SetSwapInterval(wanted);
+}
+
+void SetOrtho() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double left = View.Left;
+    const double bottom = View.Bottom / Screen.Aspect;
+    const double top = (View.Size + View.Bottom) / Screen.Aspect;
+    glOrtho(left, left + View.Size, bottom, top, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
