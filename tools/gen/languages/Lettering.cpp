@@ -13,7 +13,7 @@ namespace {
 constexpr int kSheetSize = 512;        // px, the whole glyph sheet
 constexpr int kCell = kSheetSize / 8;  // px, one glyph cell: two pen advances square
 constexpr double kCapHeight = 34.0;    // px, height of a capital in its cell
-constexpr double kMaxInkWidth = 27.0;  // px: wide letters are narrowed to about one advance
+constexpr double kMaxInkWidth = 24.0;  // px: wide letters are narrowed to about one advance
 constexpr double kMaxInkHeight = 50.0; // px: tall marks are shrunk to keep clear of the rows
 constexpr double kCellMargin = 5.0;    // px of cell border no ink may reach (mipmaps blur)
 constexpr int kTitleWidth = 512;       // px, title picture; its menu quad is 128 x 16 units
@@ -217,10 +217,10 @@ bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
         // A soft dark rim in two passes, then the white letter, stroked to carry at the small
         // sizes the game prints at.
         cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.30);
-        cairo_set_line_width(cr, 8.0);
+        cairo_set_line_width(cr, 6.5);
         cairo_stroke_preserve(cr);
         cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.55);
-        cairo_set_line_width(cr, 5.0);
+        cairo_set_line_width(cr, 3.8);
         cairo_stroke_preserve(cr);
         cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
         cairo_set_line_width(cr, 1.6);

@@ -1,0 +1,249 @@
+// The language folders the content generator fills: every text uses only its font's glyphs, every
+// pickable object has a hint for each state it takes, every text stays inside the 500 x 500 view,
+// and the pictures are 8-bit RGBA as the texture loader expects, with each glyph in its cell.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kLocal = std::string(VELMO_RUNTIME_DIR) + "/local/";
+const std::vector<std::string> kLanguages = {"en", "ru"};
+constexpr int kView = 500;                  // world units, both axes
+constexpr std::size_t kDrawableGlyphs = 63; // glyph lists exist for positions 1 to 63
+
+// Sections and keys lower-cased, as the game's reader compares them without regard to case.
+using Ini = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string Lower(std::string s) {
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+Ini ReadIni(const std::string &path) {
+    Ini ini;
+    std::ifstream in(path, std::ios::binary);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            section = Lower(line.substr(1, line.find(']') - 1));
+            ini[section];
+        } else if (const auto eq = line.find('='); eq != std::string::npos) {
+            ini[section][Lower(line.substr(0, eq))] = line.substr(eq + 1);
+        }
+    }
+    return ini;
+}
+
+std::string Value(const Ini &ini, const std::string &section, const std::string &key) {
+    const auto s = ini.find(section);
+    if (s == ini.end())
+        return {};
+    const auto v = s->second.find(key);
+    return v == s->second.end() ? std::string() : v->second;
+}
+
+std::string FirstLine(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// The lines of a text as drawn: split at "^B", colour codes removed.
+std::vector<std::string> DrawnLines(const std::string &text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '^') {
+            lines.back() += text[i];
+        } else if (i + 1 < text.size() && text[++i] == 'B') {
+            lines.emplace_back();
+        }
+    }
+    return lines;
+}
+
+void ExpectInFont(const std::string &text, const std::string &order, const std::string &where) {
+    for (const std::string &line : DrawnLines(text))
+        for (char c : line)
+            EXPECT_LT(order.find(c), kDrawableGlyphs)
+                << where << ": character 0x" << std::hex << unsigned(static_cast<unsigned char>(c))
+                << " is not in the font";
+}
+
+// Printed with its first character centred on (x, y): glyphs 2 advances wide, lines 2.5
+// advances apart. A tooltip's box also grows with the codes in the text.
+void ExpectInView(const std::string &text, double x, double y, double advance, double lineStep,
+                  bool tooltip, const std::string &where) {
+    const std::vector<std::string> lines = DrawnLines(text);
+    EXPECT_GE(x - advance, 0.0) << where;
+    EXPECT_LE(y + advance, kView) << where;
+    EXPECT_GE(y - lineStep * double(lines.size() - 1) - advance, 0.0) << where;
+    for (const std::string &line : lines)
+        EXPECT_LE(x + advance * double(line.size()), kView) << where << ": line too long";
+    if (tooltip) {
+        EXPECT_LE(x + 10.0 * double(text.size() - 1) + 16.0, kView) << where << ": box";
+    }
+}
+
+void ExpectTooltipInView(const std::string &text, double x, double y, const std::string &where) {
+    ExpectInView(text, x, y, 10.0, 25.0, true, where);
+}
+
+struct PngHeader {
+    unsigned Width = 0, Height = 0, BitDepth = 0, ColourType = 0;
+};
+
+PngHeader ReadPngHeader(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char b[26] = {};
+    in.read(reinterpret_cast<char *>(b), sizeof b);
+    auto be32 = [&](int at) {
+        return unsigned(b[at]) << 24 | unsigned(b[at + 1]) << 16 | unsigned(b[at + 2]) << 8 |
+               b[at + 3];
+    };
+    if (!in || png_sig_cmp(b, 0, 8) != 0 || std::string(b + 12, b + 16) != "IHDR")
+        return {};
+    return {be32(16), be32(20), b[24], b[25]};
+}
+
+std::vector<unsigned char> ReadRgba(const std::string &path, unsigned &w, unsigned &h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<unsigned char> pixels;
+    if (png_image_begin_read_from_file(&image, path.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+            pixels.clear();
+    }
+    w = image.width;
+    h = image.height;
+    png_image_free(&image);
+    return pixels;
+}
+
+// A pickable object of the playing field: its hint anchor and how many states it shows.
+struct HintedObject {
+    const char *Name;
+    double X, Y;
+    int States;
+};
+
+const HintedObject kHintedObjects[] = {
+    {"sky", 23, 470, 2},          {"bottom", 204, 75, 1},       {"bottom_back1", 204, 75, 1},
+    {"bottom_back2", 204, 75, 1}, {"piston_base", 268, 154, 2}, {"lantern1", 39, 290, 2},
+    {"lantern2", 435, 218, 2},    {"lantern3", 102, 164, 2},    {"ground", 119, 166, 1},
+    {"hill", 95, 227, 1},         {"tap", 15, 150, 2},          {"tap_water", 73, 52, 1},
+    {"tree", 362, 360, 2},        {"house2", 250, 260, 2},      {"house1", 250, 276, 2},
+    {"pit", 32, 242, 2},          {"lever", 175, 169, 2},       {"clouds", 272, 450, 1},
+    {"gearwheel", 89, 70, 3},     {"state", 23, 470, 1},
+};
+
+class LanguageContent : public testing::TestWithParam<std::string> {
+protected:
+    std::string Dir() const { return kLocal + GetParam() + "/"; }
+    std::string Order() const { return FirstLine(Dir() + "font.txt").substr(0, 64); }
+};
+
+TEST(LanguagesList, NamesEveryLanguageFolderOnePerLine) {
+    std::ifstream in(kLocal + "languages.txt", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected;
+    for (const std::string &code : kLanguages)
+        expected += code + "\n";
+    EXPECT_EQ(all, expected);
+}
+
+TEST_P(LanguageContent, HintsCoverEveryPickableStateAndFit) {
+    const Ini hints = ReadIni(Dir() + "game.ini");
+    const std::string order = Order();
+    for (const HintedObject &o : kHintedObjects) {
+        const auto section = hints.find(o.Name);
+        ASSERT_NE(section, hints.end()) << o.Name;
+        for (int state = 1; state <= o.States; ++state) {
+            const std::string where = std::string(o.Name) + " state " + std::to_string(state);
+            const auto hint = section->second.find(std::to_string(state));
+            ASSERT_NE(hint, section->second.end()) << where;
+            EXPECT_FALSE(hint->second.empty()) << where;
+            ExpectInFont(hint->second, order, where);
+            ExpectTooltipInView(hint->second, o.X, o.Y, where);
+        }
+    }
+}
+
+TEST_P(LanguageContent, MainTextsUseTheFontAndFit) {
+    const Ini main = ReadIni(Dir() + "main.ini");
+    const std::string order = Order();
+    const std::string title = Value(main, "main", "title");
+    const std::string intro = Value(main, "main", "intro");
+    ASSERT_FALSE(title.empty());
+    ASSERT_FALSE(intro.empty());
+    ExpectInFont(title, order, "title");
+    ExpectInFont(intro, order, "intro");
+    // The title stands at (282, 225) at size 100, the intro is typed at size 80 from (30, 120).
+    EXPECT_EQ(DrawnLines(title).size(), 1u);
+    ExpectInView(title, 282, 225, 10.0, 25.0, false, "title");
+    ExpectInView(intro, 30, 120, 8.0, 20.0, false, "intro");
+
+    for (const char *key : {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5", "end2_1", "end2_2",
+                            "end2_3", "end2_4"}) {
+        const std::string text = Value(main, "endings", key);
+        const std::string x = Value(main, "endings", std::string(key) + "_x");
+        const std::string y = Value(main, "endings", std::string(key) + "_y");
+        ASSERT_FALSE(text.empty() || x.empty() || y.empty()) << key;
+        ExpectInFont(text, order, key);
+        ExpectTooltipInView(text, std::stoi(x), std::stoi(y), key);
+    }
+}
+
+TEST_P(LanguageContent, PicturesAreRgbaAndGlyphsStayInTheirCells) {
+    const PngHeader title = ReadPngHeader(Dir() + "title.png");
+    EXPECT_EQ(title.BitDepth, 8u);
+    EXPECT_EQ(title.ColourType, unsigned(PNG_COLOR_TYPE_RGBA));
+    EXPECT_EQ(title.Width, title.Height * 8) << "the menu draws it 128 x 16";
+
+    const PngHeader sheet = ReadPngHeader(Dir() + "font.png");
+    EXPECT_EQ(sheet.BitDepth, 8u);
+    EXPECT_EQ(sheet.ColourType, unsigned(PNG_COLOR_TYPE_RGBA));
+    ASSERT_EQ(sheet.Width, sheet.Height);
+    ASSERT_EQ(sheet.Width % 8, 0u);
+
+    unsigned w = 0, h = 0;
+    const std::vector<unsigned char> rgba = ReadRgba(Dir() + "font.png", w, h);
+    ASSERT_EQ(rgba.size(), std::size_t(w) * h * 4);
+    const std::string order = Order();
+    const unsigned cell = w / 8;
+    for (std::size_t k = 0; k < std::min(order.size(), kDrawableGlyphs); ++k) {
+        // Neighbouring glyph quads overlap by half and mipmaps blur: ink belongs in the middle.
+        bool inked = false, strays = false;
+        for (unsigned y = 0; y < cell; ++y)
+            for (unsigned x = 0; x < cell; ++x) {
+                const unsigned char alpha =
+                    rgba[((std::size_t(k / 8) * cell + y) * w + (k % 8) * cell + x) * 4 + 3];
+                const bool edge = x < cell / 8 || x >= cell - cell / 8 || y == 0 || y == cell - 1;
+                inked = inked || alpha > 128;
+                strays = strays || (edge && alpha > 32);
+            }
+        EXPECT_EQ(inked, order[k] != ' ') << "cell " << k;
+        EXPECT_FALSE(strays) << "cell " << k << " reaches its border";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageContent, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<std::string> &info) {
+                             return info.param;
+                         });
+
+} // namespace
