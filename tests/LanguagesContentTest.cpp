@@ -22,12 +22,12 @@ constexpr std::size_t kDrawableGlyphs = 63; // glyph lists exist for positions 1
 using Ini = std::map<std::string, std::map<std::string, std::string>>;
 
 std::string Lower(std::string s) {
-    for (char &c : s)
+    for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-Ini ReadIni(const std::string &path) {
+Ini ReadIni(const std::string& path) {
     Ini ini;
     std::ifstream in(path, std::ios::binary);
     std::string line, section;
@@ -46,7 +46,7 @@ Ini ReadIni(const std::string &path) {
     return ini;
 }
 
-std::string Value(const Ini &ini, const std::string &section, const std::string &key) {
+std::string Value(const Ini& ini, const std::string& section, const std::string& key) {
     const auto s = ini.find(section);
     if (s == ini.end())
         return {};
@@ -54,7 +54,7 @@ std::string Value(const Ini &ini, const std::string &section, const std::string 
     return v == s->second.end() ? std::string() : v->second;
 }
 
-std::string FirstLine(const std::string &path) {
+std::string FirstLine(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     std::getline(in, line);
@@ -62,7 +62,7 @@ std::string FirstLine(const std::string &path) {
 }
 
 // The lines of a text as drawn: split at "^B", colour codes removed.
-std::vector<std::string> DrawnLines(const std::string &text) {
+std::vector<std::string> DrawnLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '^') {
@@ -74,8 +74,8 @@ std::vector<std::string> DrawnLines(const std::string &text) {
     return lines;
 }
 
-void ExpectInFont(const std::string &text, const std::string &order, const std::string &where) {
-    for (const std::string &line : DrawnLines(text))
+void ExpectInFont(const std::string& text, const std::string& order, const std::string& where) {
+    for (const std::string& line : DrawnLines(text))
         for (char c : line)
             EXPECT_LT(order.find(c), kDrawableGlyphs)
                 << where << ": character 0x" << std::hex << unsigned(static_cast<unsigned char>(c))
@@ -84,20 +84,20 @@ void ExpectInFont(const std::string &text, const std::string &order, const std::
 
 // Printed with its first character centred on (x, y): glyphs 2 advances wide, lines 2.5
 // advances apart. A tooltip's box also grows with the codes in the text.
-void ExpectInView(const std::string &text, double x, double y, double advance, double lineStep,
-                  bool tooltip, const std::string &where) {
+void ExpectInView(const std::string& text, double x, double y, double advance, double lineStep,
+                  bool tooltip, const std::string& where) {
     const std::vector<std::string> lines = DrawnLines(text);
     EXPECT_GE(x - advance, 0.0) << where;
     EXPECT_LE(y + advance, kView) << where;
     EXPECT_GE(y - lineStep * double(lines.size() - 1) - advance, 0.0) << where;
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         EXPECT_LE(x + advance * double(line.size()), kView) << where << ": line too long";
     if (tooltip) {
         EXPECT_LE(x + 10.0 * double(text.size() - 1) + 16.0, kView) << where << ": box";
     }
 }
 
-void ExpectTooltipInView(const std::string &text, double x, double y, const std::string &where) {
+void ExpectTooltipInView(const std::string& text, double x, double y, const std::string& where) {
     ExpectInView(text, x, y, 10.0, 25.0, true, where);
 }
 
@@ -105,10 +105,10 @@ struct PngHeader {
     unsigned Width = 0, Height = 0, BitDepth = 0, ColourType = 0;
 };
 
-PngHeader ReadPngHeader(const std::string &path) {
+PngHeader ReadPngHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     unsigned char b[26] = {};
-    in.read(reinterpret_cast<char *>(b), sizeof b);
+    in.read(reinterpret_cast<char*>(b), sizeof b);
     auto be32 = [&](int at) {
         return unsigned(b[at]) << 24 | unsigned(b[at + 1]) << 16 | unsigned(b[at + 2]) << 8 |
                b[at + 3];
@@ -118,7 +118,7 @@ PngHeader ReadPngHeader(const std::string &path) {
     return {be32(16), be32(20), b[24], b[25]};
 }
 
-std::vector<unsigned char> ReadRgba(const std::string &path, unsigned &w, unsigned &h) {
+std::vector<unsigned char> ReadRgba(const std::string& path, unsigned& w, unsigned& h) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     std::vector<unsigned char> pixels;
@@ -136,7 +136,7 @@ std::vector<unsigned char> ReadRgba(const std::string &path, unsigned &w, unsign
 
 // A pickable object of the playing field: its hint anchor and how many states it shows.
 struct HintedObject {
-    const char *Name;
+    const char* Name;
     double X, Y;
     int States;
 };
@@ -161,7 +161,7 @@ TEST(LanguagesList, NamesEveryLanguageFolderOnePerLine) {
     std::ifstream in(kLocal + "languages.txt", std::ios::binary);
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string expected;
-    for (const std::string &code : kLanguages)
+    for (const std::string& code : kLanguages)
         expected += code + "\n";
     EXPECT_EQ(all, expected);
 }
@@ -169,7 +169,7 @@ TEST(LanguagesList, NamesEveryLanguageFolderOnePerLine) {
 TEST_P(LanguageContent, HintsCoverEveryPickableStateAndFit) {
     const Ini hints = ReadIni(Dir() + "game.ini");
     const std::string order = Order();
-    for (const HintedObject &o : kHintedObjects) {
+    for (const HintedObject& o : kHintedObjects) {
         const auto section = hints.find(o.Name);
         ASSERT_NE(section, hints.end()) << o.Name;
         for (int state = 1; state <= o.States; ++state) {
@@ -197,7 +197,7 @@ TEST_P(LanguageContent, MainTextsUseTheFontAndFit) {
     ExpectInView(title, 282, 225, 10.0, 25.0, false, "title");
     ExpectInView(intro, 30, 120, 8.0, 20.0, false, "intro");
 
-    for (const char *key : {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5", "end2_1", "end2_2",
+    for (const char* key : {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5", "end2_1", "end2_2",
                             "end2_3", "end2_4"}) {
         const std::string text = Value(main, "endings", key);
         const std::string x = Value(main, "endings", std::string(key) + "_x");
@@ -242,7 +242,7 @@ TEST_P(LanguageContent, PicturesAreRgbaAndGlyphsStayInTheirCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageContent, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<std::string> &info) {
+                         [](const testing::TestParamInfo<std::string>& info) {
                              return info.param;
                          });
 

@@ -8,10 +8,10 @@ namespace gen {
 namespace {
 
 // The default order of the bitmap font plus "@", which stands in for any missing character.
-const char *const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`@";
+const char* const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`@";
 
 // Capitals of code page 1251 (А to Я, then Ё), digits and the punctuation the texts need.
-const char *const kCyrillicOrder = " 0123456789"
+const char* const kCyrillicOrder = " 0123456789"
                                    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ"
                                    ".,:+-=()\"!?/%*@";
 
@@ -111,7 +111,7 @@ LanguageTexts Russian() {
 
 } // namespace
 
-const std::vector<LanguageTexts> &AllLanguages() {
+const std::vector<LanguageTexts>& AllLanguages() {
     static const std::vector<LanguageTexts> languages = {English(), Russian()};
     return languages;
 }

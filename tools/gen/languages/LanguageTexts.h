@@ -32,6 +32,6 @@ struct LanguageTexts {
 };
 
 // The languages in the order of the language menu.
-const std::vector<LanguageTexts> &AllLanguages();
+const std::vector<LanguageTexts>& AllLanguages();
 
 } // namespace gen

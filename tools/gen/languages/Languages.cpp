@@ -39,30 +39,30 @@ std::uint32_t FromCp1251(unsigned char b) {
 }
 
 // The bytes a language's files hold for a UTF-8 text.
-std::string Encode(const LanguageTexts &lang, const std::string &utf8) {
+std::string Encode(const LanguageTexts& lang, const std::string& utf8) {
     std::string out;
     for (std::uint32_t c : DecodeUtf8(utf8))
         out += lang.Cyrillic ? ToCp1251(c) : (c < 0x80 ? static_cast<char>(c) : kUnmapped);
     return out;
 }
 
-bool WriteText(const std::string &path, const std::string &bytes) {
-    std::FILE *f = std::fopen(path.c_str(), "wb");
+bool WriteText(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && written;
 }
 
-std::string MainIni(const LanguageTexts &lang) {
-    static const char *const kEndingKeys[] = {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5",
+std::string MainIni(const LanguageTexts& lang) {
+    static const char* const kEndingKeys[] = {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5",
                                               "end2_1", "end2_2", "end2_3", "end2_4"};
     std::string s = "[main]\n";
     s += "title=" + Encode(lang, lang.Title) + "\n";
     s += "intro=" + Encode(lang, lang.Intro) + "\n";
     s += "\n[endings]\n";
     for (std::size_t k = 0; k < lang.Endings.size() && k < 9; ++k) {
-        const EndingText &e = lang.Endings[k];
+        const EndingText& e = lang.Endings[k];
         const std::string key = kEndingKeys[k];
         s += key + "=" + Encode(lang, e.Text) + "\n";
         s += key + "_x=" + std::to_string(e.X) + "\n";
@@ -71,9 +71,9 @@ std::string MainIni(const LanguageTexts &lang) {
     return s;
 }
 
-std::string GameIni(const LanguageTexts &lang) {
+std::string GameIni(const LanguageTexts& lang) {
     std::string s;
-    for (const HintSection &section : lang.GameHints) {
+    for (const HintSection& section : lang.GameHints) {
         if (!s.empty())
             s += "\n";
         s += "[" + section.Object + "]\n";
@@ -83,7 +83,7 @@ std::string GameIni(const LanguageTexts &lang) {
     return s;
 }
 
-bool WriteLanguage(const std::string &local, const LanguageTexts &lang) {
+bool WriteLanguage(const std::string& local, const LanguageTexts& lang) {
     const std::string dir = local + "/" + lang.Code;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -102,13 +102,13 @@ bool WriteLanguage(const std::string &local, const LanguageTexts &lang) {
 
 } // namespace
 
-bool GenerateLanguages(const std::string &root) {
+bool GenerateLanguages(const std::string& root) {
     const std::string local = root + "/local";
     std::error_code ec;
     std::filesystem::create_directories(local, ec);
     std::string list;
     bool ok = true;
-    for (const LanguageTexts &lang : AllLanguages()) {
+    for (const LanguageTexts& lang : AllLanguages()) {
         list += lang.Code + "\n";
         ok = WriteLanguage(local, lang) && ok;
     }

@@ -10,13 +10,14 @@
 namespace gen {
 namespace {
 
-constexpr int kSheetSize = 512;        // px, the whole glyph sheet
-constexpr int kCell = kSheetSize / 8;  // px, one glyph cell: two pen advances square
-constexpr double kCapHeight = 34.0;    // px, height of a capital in its cell
-constexpr double kMaxInkWidth = 24.0;  // px: wide letters are narrowed to about one advance
-constexpr double kMaxInkHeight = 50.0; // px: tall marks are shrunk to keep clear of the rows
-constexpr double kCellMargin = 5.0;    // px of cell border no ink may reach (mipmaps blur)
-constexpr int kTitleWidth = 512;       // px, title picture; its menu quad is 128 x 16 units
+constexpr int kSheetSize = 512;           // px, the whole glyph sheet
+constexpr int kCell = kSheetSize / 8;     // px, one glyph cell: two pen advances square
+constexpr double kCapHeight = 34.0;       // px, height of a capital in its cell
+constexpr double kMaxInkWidth = 24.0;     // px: wide letters are narrowed to about one advance
+constexpr double kMaxInkHeight = 50.0;    // px: tall marks are shrunk to keep clear of the rows
+constexpr double kCellMargin = 5.0;       // px of cell border no ink may reach (mipmaps blur)
+constexpr double kSmallMarkGrowth = 1.35; // , . : " lettered larger to read at tooltip size
+constexpr int kTitleWidth = 512;          // px, title picture; its menu quad is 128 x 16 units
 constexpr int kTitleHeight = 64;
 
 std::string EncodeUtf8(std::uint32_t c) {
@@ -34,10 +35,10 @@ std::string EncodeUtf8(std::uint32_t c) {
     return s;
 }
 
-bool SameFamily(FcPattern *font, const std::string &family) {
-    FcChar8 *name = nullptr;
+bool SameFamily(FcPattern* font, const std::string& family) {
+    FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        const std::string got = reinterpret_cast<const char *>(name);
+        const std::string got = reinterpret_cast<const char*>(name);
         if (got.size() == family.size() &&
             std::equal(got.begin(), got.end(), family.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) ==
@@ -50,22 +51,22 @@ bool SameFamily(FcPattern *font, const std::string &family) {
 
 // The first listed family that is installed and has every wanted character; fontconfig's own
 // best match for the last one when none does, so that something is always lettered.
-cairo_font_face_t *OpenFace(const std::vector<std::string> &families, const CodePoints &wanted) {
+cairo_font_face_t* OpenFace(const std::vector<std::string>& families, const CodePoints& wanted) {
     FcInit();
-    cairo_font_face_t *face = nullptr;
+    cairo_font_face_t* face = nullptr;
     for (std::size_t f = 0; f < families.size() && !face; ++f) {
-        FcPattern *pattern = FcPatternCreate();
+        FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY,
-                           reinterpret_cast<const FcChar8 *>(families[f].c_str()));
+                           reinterpret_cast<const FcChar8*>(families[f].c_str()));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern *font = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* font = FcFontMatch(nullptr, pattern, &result);
         FcPatternDestroy(pattern);
         if (!font)
             continue;
         bool usable = SameFamily(font, families[f]) || f + 1 == families.size();
-        FcCharSet *chars = nullptr;
+        FcCharSet* chars = nullptr;
         if (usable && FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch) {
             for (std::uint32_t c : wanted)
                 if (c != ' ' && !FcCharSetHasChar(chars, c))
@@ -78,9 +79,9 @@ cairo_font_face_t *OpenFace(const std::vector<std::string> &families, const Code
     return face;
 }
 
-void SetFace(cairo_t *cr, cairo_font_face_t *face) {
+void SetFace(cairo_t* cr, cairo_font_face_t* face) {
     cairo_set_font_face(cr, face);
-    cairo_font_options_t *options = cairo_font_options_create();
+    cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -89,19 +90,19 @@ void SetFace(cairo_t *cr, cairo_font_face_t *face) {
 }
 
 // Cairo keeps premultiplied native-endian ARGB; the game's PNG reader wants straight RGBA.
-bool WriteStraightRgba(cairo_surface_t *surface, const std::string &path) {
+bool WriteStraightRgba(cairo_surface_t* surface, const std::string& path) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char *data = cairo_image_surface_get_data(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
     std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
     for (int y = 0; y < h; ++y) {
-        const auto *row = reinterpret_cast<const std::uint32_t *>(data + std::size_t(y) * stride);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = row[x];
             const unsigned a = p >> 24;
-            unsigned char *out = &rgba[(std::size_t(y) * w + x) * 4];
+            unsigned char* out = &rgba[(std::size_t(y) * w + x) * 4];
             for (int c = 0; c < 3; ++c) {
                 const unsigned v = (p >> (16 - 8 * c)) & 0xFF;
                 out[c] = a ? static_cast<unsigned char>(std::min(255u, (v * 255 + a / 2) / a)) : 0;
@@ -120,14 +121,12 @@ bool WriteStraightRgba(cairo_surface_t *surface, const std::string &path) {
 }
 
 // Height of a capital at font size 1, from the reference letter of the script.
-double CapHeightPerSize(cairo_t *cr, std::uint32_t reference) {
+double CapHeightPerSize(cairo_t* cr, std::uint32_t reference) {
     cairo_set_font_size(cr, 100.0);
     cairo_text_extents_t e;
     cairo_text_extents(cr, EncodeUtf8(reference).c_str(), &e);
     return e.height > 0 ? e.height / 100.0 : 0.7;
 }
-
-constexpr double kSmallMarkGrowth = 1.35;
 
 bool IsLetter(std::uint32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x400 && c < 0x500);
@@ -136,14 +135,14 @@ bool IsLetter(std::uint32_t c) {
 bool IsSmallMark(std::uint32_t c) { return c == '.' || c == ',' || c == ':' || c == '"'; }
 
 struct Face {
-    cairo_font_face_t *Handle; // null when no family could be opened
+    cairo_font_face_t* Handle; // null when no family could be opened
     std::uint32_t Reference;   // capital whose height sets the size
     double Size;               // font size giving that capital kCapHeight
 };
 
 } // namespace
 
-CodePoints DecodeUtf8(const std::string &utf8) {
+CodePoints DecodeUtf8(const std::string& utf8) {
     CodePoints out;
     const std::size_t n = utf8.size();
     for (std::size_t i = 0; i < n;) {
@@ -160,12 +159,12 @@ CodePoints DecodeUtf8(const std::string &utf8) {
     return out;
 }
 
-bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
-                    const std::vector<std::string> &letterFamilies,
-                    const std::vector<std::string> &markFamilies) {
-    cairo_surface_t *surface =
+bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
+                    const std::vector<std::string>& letterFamilies,
+                    const std::vector<std::string>& markFamilies) {
+    cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
-    cairo_t *cr = cairo_create(surface);
+    cairo_t* cr = cairo_create(surface);
     const std::size_t cells = std::min<std::size_t>(glyphs.size(), 64);
     CodePoints letters, marks;
     for (std::size_t k = 0; k < cells; ++k)
@@ -174,7 +173,7 @@ bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
                                       [](std::uint32_t c) { return c >= 0x400 && c < 0x500; });
     Face letterFace{OpenFace(letterFamilies, letters), cyrillic ? 0x41Du : 'H', 0.0};
     Face markFace{OpenFace(markFamilies.empty() ? letterFamilies : markFamilies, marks), 'H', 0.0};
-    for (Face *face : {&letterFace, &markFace}) {
+    for (Face* face : {&letterFace, &markFace}) {
         if (!face->Handle)
             continue;
         SetFace(cr, face->Handle);
@@ -183,7 +182,7 @@ bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (std::size_t k = 0; k < cells; ++k) {
-        const Face &face = IsLetter(glyphs[k]) ? letterFace : markFace;
+        const Face& face = IsLetter(glyphs[k]) ? letterFace : markFace;
         if (glyphs[k] == ' ' || !face.Handle)
             continue;
         SetFace(cr, face.Handle);
@@ -227,7 +226,7 @@ bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
     }
-    for (Face *face : {&letterFace, &markFace})
+    for (Face* face : {&letterFace, &markFace})
         if (face->Handle)
             cairo_font_face_destroy(face->Handle);
     cairo_destroy(cr);
@@ -236,13 +235,13 @@ bool WriteFontSheet(const std::string &path, const CodePoints &glyphs,
     return ok;
 }
 
-bool WriteTitlePicture(const std::string &path, const std::string &utf8Name,
-                       const std::vector<std::string> &families) {
-    cairo_surface_t *surface =
+bool WriteTitlePicture(const std::string& path, const std::string& utf8Name,
+                       const std::vector<std::string>& families) {
+    cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTitleWidth, kTitleHeight);
-    cairo_t *cr = cairo_create(surface);
+    cairo_t* cr = cairo_create(surface);
     const CodePoints name = DecodeUtf8(utf8Name);
-    cairo_font_face_t *face = OpenFace(families, name);
+    cairo_font_face_t* face = OpenFace(families, name);
     if (face) {
         SetFace(cr, face);
         constexpr double kSize = 40.0;
