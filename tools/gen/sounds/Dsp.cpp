@@ -56,10 +56,10 @@ Room::Room(float rate, float decay, float damping) : Feedback(decay), Damp(dampi
     }
 }
 
-float Room::Run(float x, Comb *combs, AllPass *passes) {
+float Room::Run(float x, Comb* combs, AllPass* passes) {
     float sum = 0.0f;
     for (int i = 0; i < 4; ++i) {
-        Comb &c = combs[i];
+        Comb& c = combs[i];
         const float y = c.Buf[c.Pos];
         c.Store = y * (1.0f - Damp) + c.Store * Damp;
         c.Buf[c.Pos] = x + c.Store * Feedback;
@@ -67,7 +67,7 @@ float Room::Run(float x, Comb *combs, AllPass *passes) {
         sum += y;
     }
     for (int i = 0; i < 2; ++i) {
-        AllPass &a = passes[i];
+        AllPass& a = passes[i];
         const float b = a.Buf[a.Pos];
         a.Buf[a.Pos] = sum + b * 0.5f;
         a.Pos = (a.Pos + 1) % a.Buf.size();
@@ -76,7 +76,7 @@ float Room::Run(float x, Comb *combs, AllPass *passes) {
     return sum * 0.25f;
 }
 
-void Room::Process(Stereo &s, float wet) {
+void Room::Process(Stereo& s, float wet) {
     for (size_t i = 0; i < s.Frames(); ++i) {
         const float in = (s.L[i] + s.R[i]) * 0.5f;
         const float l = Run(in, CombsL, PassesL);
@@ -86,7 +86,7 @@ void Room::Process(Stereo &s, float wet) {
     }
 }
 
-void AddInto(Mono &dst, const Mono &src, long at, float gain) {
+void AddInto(Mono& dst, const Mono& src, long at, float gain) {
     for (size_t i = 0; i < src.size(); ++i) {
         const long j = at + long(i);
         if (j < 0) continue;
@@ -95,7 +95,7 @@ void AddInto(Mono &dst, const Mono &src, long at, float gain) {
     }
 }
 
-void AddWrapped(Mono &dst, const Mono &src, long at, float gain) {
+void AddWrapped(Mono& dst, const Mono& src, long at, float gain) {
     const long n = long(dst.size());
     if (n == 0) return;
     long j = ((at % n) + n) % n;
@@ -105,20 +105,20 @@ void AddWrapped(Mono &dst, const Mono &src, long at, float gain) {
     }
 }
 
-void AddPanned(Stereo &dst, const Mono &src, long at, float gain, float pan) {
+void AddPanned(Stereo& dst, const Mono& src, long at, float gain, float pan) {
     const float a = (pan + 1.0f) * kPi / 4.0f;
     const float gl = gain * std::cos(a) * 1.41421356f, gr = gain * std::sin(a) * 1.41421356f;
     AddInto(dst.L, src, at, gl);
     AddInto(dst.R, src, at, gr);
 }
 
-void FadeIn(Mono &s, size_t frames) {
+void FadeIn(Mono& s, size_t frames) {
     frames = std::min(frames, s.size());
     for (size_t i = 0; i < frames; ++i)
         s[i] *= float(i) / float(frames);
 }
 
-void FadeOut(Mono &s, size_t frames) {
+void FadeOut(Mono& s, size_t frames) {
     frames = std::min(frames, s.size());
     const size_t n = s.size();
     // The very last frame ends at zero.
@@ -126,24 +126,24 @@ void FadeOut(Mono &s, size_t frames) {
         s[n - 1 - i] *= float(i) / float(frames);
 }
 
-void FadeIn(Stereo &s, size_t frames) {
+void FadeIn(Stereo& s, size_t frames) {
     FadeIn(s.L, frames);
     FadeIn(s.R, frames);
 }
 
-void FadeOut(Stereo &s, size_t frames) {
+void FadeOut(Stereo& s, size_t frames) {
     FadeOut(s.L, frames);
     FadeOut(s.R, frames);
 }
 
-void HighPass(Mono &s, float hz, float rate) {
+void HighPass(Mono& s, float hz, float rate) {
     OnePole p;
     p.SetCutoff(hz, rate);
-    for (float &x : s)
+    for (float& x : s)
         x = p.High(x);
 }
 
-Mono MakeLoop(const Mono &render, size_t length, size_t overlap) {
+Mono MakeLoop(const Mono& render, size_t length, size_t overlap) {
     Mono out(render.begin(), render.begin() + long(length));
     for (size_t i = 0; i < overlap; ++i) {
         const float t = (float(i) + 0.5f) / float(overlap);
@@ -153,28 +153,28 @@ Mono MakeLoop(const Mono &render, size_t length, size_t overlap) {
     return out;
 }
 
-float Peak(const Mono &s) {
+float Peak(const Mono& s) {
     float p = 0.0f;
     for (float x : s)
         p = std::max(p, std::fabs(x));
     return p;
 }
 
-float Peak(const Stereo &s) { return std::max(Peak(s.L), Peak(s.R)); }
+float Peak(const Stereo& s) { return std::max(Peak(s.L), Peak(s.R)); }
 
-float Rms(const Mono &s) {
+float Rms(const Mono& s) {
     double sum = 0.0;
     for (float x : s)
         sum += double(x) * x;
     return s.empty() ? 0.0f : float(std::sqrt(sum / double(s.size())));
 }
 
-float Rms(const Stereo &s) {
+float Rms(const Stereo& s) {
     const float l = Rms(s.L), r = Rms(s.R);
     return std::sqrt((l * l + r * r) / 2.0f);
 }
 
-float ShortRms(const Mono &s, size_t window) {
+float ShortRms(const Mono& s, size_t window) {
     if (s.size() <= window) return Rms(s);
     double best = 0.0;
     const size_t hop = std::max<size_t>(1, window / 4);
@@ -187,19 +187,35 @@ float ShortRms(const Mono &s, size_t window) {
     return float(std::sqrt(best));
 }
 
-float ShortRms(const Stereo &s, size_t window) {
+float ShortRms(const Stereo& s, size_t window) {
     Mono mid(s.Frames());
     for (size_t i = 0; i < mid.size(); ++i)
         mid[i] = std::sqrt((s.L[i] * s.L[i] + s.R[i] * s.R[i]) / 2.0f);
     return ShortRms(mid, window);
 }
 
-void Scale(Mono &s, float gain) {
-    for (float &x : s)
+void Compress(Mono& s, float rate, float threshold, float ratio, float attack, float release) {
+    const float peak = Peak(s);
+    if (peak <= 0.0f) return;
+    const float knee = threshold * peak;
+    const float up = 1.0f - std::exp(-1.0f / (attack * rate));
+    const float down = 1.0f - std::exp(-1.0f / (release * rate));
+    float env = 0.0f;
+    for (float& x : s) {
+        const float a = std::fabs(x);
+        env += (a > env ? up : down) * (a - env);
+        if (env > knee) x *= std::pow(env / knee, 1.0f / ratio - 1.0f);
+    }
+    const float after = Peak(s);
+    if (after > 0.0f) Scale(s, peak / after);
+}
+
+void Scale(Mono& s, float gain) {
+    for (float& x : s)
         x *= gain;
 }
 
-void Scale(Stereo &s, float gain) {
+void Scale(Stereo& s, float gain) {
     Scale(s.L, gain);
     Scale(s.R, gain);
 }

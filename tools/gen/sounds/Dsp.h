@@ -43,7 +43,7 @@ class Rng {
 // Brownish noise: white noise through a leaky integrator, normalised to about unit RMS.
 class BrownNoise {
   public:
-    float Next(Rng &rng) {
+    float Next(Rng& rng) {
         Value = Value * 0.995f + rng.Sym() * 0.1f;
         return Value;
     }
@@ -108,7 +108,7 @@ class Partial {
 class Room {
   public:
     Room(float rate, float decay, float damping);
-    void Process(Stereo &s, float wet); // adds the reverberated signal in place
+    void Process(Stereo& s, float wet); // adds the reverberated signal in place
 
   private:
     struct Comb {
@@ -120,7 +120,7 @@ class Room {
         Mono Buf;
         size_t Pos = 0;
     };
-    float Run(float x, Comb *combs, AllPass *passes);
+    float Run(float x, Comb* combs, AllPass* passes);
     Comb CombsL[4], CombsR[4];
     AllPass PassesL[2], PassesR[2];
     float Feedback; // comb feedback, sets the tail length
@@ -131,35 +131,39 @@ inline float Db(float db) { return std::pow(10.0f, db / 20.0f); }
 inline double MidiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 // Adds src into dst starting at frame `at` (samples past the end of dst are dropped).
-void AddInto(Mono &dst, const Mono &src, long at, float gain = 1.0f);
+void AddInto(Mono& dst, const Mono& src, long at, float gain = 1.0f);
 // Adds src into a loop of dst.size() frames, wrapping around its end: a layer built only this
 // way repeats exactly, so it needs no crossfade at the seam.
-void AddWrapped(Mono &dst, const Mono &src, long at, float gain = 1.0f);
+void AddWrapped(Mono& dst, const Mono& src, long at, float gain = 1.0f);
 // Adds a mono voice into a stereo buffer, panned with equal power (-1 left … 1 right).
-void AddPanned(Stereo &dst, const Mono &src, long at, float gain, float pan);
+void AddPanned(Stereo& dst, const Mono& src, long at, float gain, float pan);
 
 // Linear fades of the first and last frames.
-void FadeIn(Mono &s, size_t frames);
-void FadeOut(Mono &s, size_t frames);
-void FadeIn(Stereo &s, size_t frames);
-void FadeOut(Stereo &s, size_t frames);
+void FadeIn(Mono& s, size_t frames);
+void FadeOut(Mono& s, size_t frames);
+void FadeIn(Stereo& s, size_t frames);
+void FadeOut(Stereo& s, size_t frames);
 
 // Removes DC and rumble below `hz` (one-pole high-pass).
-void HighPass(Mono &s, float hz, float rate);
+void HighPass(Mono& s, float hz, float rate);
 
 // Turns a render of length + overlap frames into a seamless loop of `length` frames: the tail
 // past `length` is crossfaded (equal power) into the head, so the last frame flows into the first.
-Mono MakeLoop(const Mono &render, size_t length, size_t overlap);
+Mono MakeLoop(const Mono& render, size_t length, size_t overlap);
 
-float Peak(const Mono &s);
-float Peak(const Stereo &s);
-float Rms(const Mono &s);
-float Rms(const Stereo &s);
+float Peak(const Mono& s);
+float Peak(const Stereo& s);
+float Rms(const Mono& s);
+float Rms(const Stereo& s);
 // Loudest RMS over windows of `window` frames (hop window / 4): the level of a short event.
-float ShortRms(const Mono &s, size_t window);
-float ShortRms(const Stereo &s, size_t window);
+float ShortRms(const Mono& s, size_t window);
+float ShortRms(const Stereo& s, size_t window);
 
-void Scale(Mono &s, float gain);
-void Scale(Stereo &s, float gain);
+// Evens out transients: above `threshold` (relative to the peak) the level grows by 1/ratio;
+// the envelope rises in `attack` and falls in `release` seconds. The peak is kept.
+void Compress(Mono& s, float rate, float threshold, float ratio, float attack, float release);
+
+void Scale(Mono& s, float gain);
+void Scale(Stereo& s, float gain);
 
 } // namespace gen::snd

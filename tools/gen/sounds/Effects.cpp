@@ -19,10 +19,10 @@ struct Mode {
 };
 
 // A struck solid: a few decaying resonances and a short noise knock (the contact itself).
-Mono Strike(Rng &rng, std::initializer_list<Mode> modes, float knock, float knockHz, float length) {
+Mono Strike(Rng& rng, std::initializer_list<Mode> modes, float knock, float knockHz, float length) {
     Mono out(Frames(length));
     std::vector<Partial> parts;
-    for (const Mode &m : modes)
+    for (const Mode& m : modes)
         if (m.Hz < 0.45f * kRate)
             parts.emplace_back(m.Hz, kRate, m.Decay, m.Amp, rng.Uniform() * 6.28);
     Biquad knockTone;
@@ -30,7 +30,7 @@ Mono Strike(Rng &rng, std::initializer_list<Mode> modes, float knock, float knoc
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
         float s = 0.0f;
-        for (Partial &p : parts)
+        for (Partial& p : parts)
             s += p.Next();
         const float ramp = std::min(1.0f, t / 0.0006f);
         out[i] = ramp * s + knockTone.Process(rng.Sym()) * std::exp(-t / knock) * 1.5f;
@@ -40,7 +40,7 @@ Mono Strike(Rng &rng, std::initializer_list<Mode> modes, float knock, float knoc
 }
 
 // A rain drop or a bubble: a short sine whose pitch rises as it rings out.
-Mono Drop(Rng &rng, float hz, float decay, float rise) {
+Mono Drop(Rng& rng, float hz, float decay, float rise) {
     Mono out(Frames(decay * 5.0f));
     double phase = rng.Uniform() * 6.28;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -52,7 +52,7 @@ Mono Drop(Rng &rng, float hz, float decay, float rise) {
 }
 
 // Random event times at `perSecond` on average (exponential gaps) in [0, seconds).
-std::vector<float> Poisson(Rng &rng, float perSecond, float seconds) {
+std::vector<float> Poisson(Rng& rng, float perSecond, float seconds) {
     std::vector<float> times;
     float t = 0.0f;
     for (;;) {
@@ -66,7 +66,7 @@ std::vector<float> Poisson(Rng &rng, float perSecond, float seconds) {
 struct Swell {
     float Phase[3];
     int Cycles[3];
-    Swell(Rng &rng, int c1, int c2, int c3)
+    Swell(Rng& rng, int c1, int c2, int c3)
         : Phase{rng.Uniform() * 6.28f, rng.Uniform() * 6.28f, rng.Uniform() * 6.28f}, Cycles{c1, c2,
                                                                                              c3} {}
     float At(float t, float seconds) const {
@@ -80,12 +80,12 @@ struct Swell {
 };
 
 // A rain layer of length + overlap frames: filtered hiss and `dropsPerSecond` drops.
-Mono RainLayer(Rng &rng, size_t frames, float hiss, float dropsPerSecond, float dropLevel) {
+Mono RainLayer(Rng& rng, size_t frames, float hiss, float dropsPerSecond, float dropLevel) {
     Mono out(frames, 0.0f);
     Biquad low, high;
     low.LowPass(6500.0f, 0.7f, kRate);
     high.HighPass(500.0f, 0.7f, kRate);
-    for (float &x : out)
+    for (float& x : out)
         x = hiss * low.Process(high.Process(rng.Sym()));
     for (float t : Poisson(rng, dropsPerSecond, float(frames) / kRate)) {
         const float level = dropLevel * std::pow(rng.Uniform(), 2.0f);
@@ -119,7 +119,8 @@ Mono Gearwheel() {
                             {4700.0f, 0.005f, 0.25f},
                             {190.0f, 0.03f, 0.5f}},
                            0.0015f, 3000.0f, 0.12f);
-        AddWrapped(teeth, tick, k * spacing + long(rng.Range(-60.0f, 60.0f)), level);
+        // Half a tooth off the seam, so no tick starts right at the loop's join.
+        AddWrapped(teeth, tick, k * spacing + spacing / 2 + long(rng.Range(-60.0f, 60.0f)), level);
     }
     // A dry grind that swells with each tooth (aperiodic noise: crossfaded at the seam).
     Mono grind(length + overlap, 0.0f);
@@ -127,7 +128,8 @@ Mono Gearwheel() {
     band.BandPass(420.0f, 1.2f, kRate);
     BrownNoise brown;
     for (size_t i = 0; i < grind.size(); ++i) {
-        const float toothPhase = float(i % size_t(spacing)) / float(spacing);
+        const float toothPhase =
+            float((i + size_t(spacing / 2)) % size_t(spacing)) / float(spacing);
         const float rub = 0.6f + 0.4f * std::exp(-toothPhase * 5.0f);
         grind[i] = band.Process(brown.Next(rng) + 0.3f * rng.Sym()) * rub * 0.5f;
     }
@@ -202,7 +204,7 @@ Mono Water() {
     Biquad stream, splash;
     stream.BandPass(1100.0f, 0.9f, kRate);
     splash.HighPass(3200.0f, 0.7f, kRate);
-    for (float &x : layer) {
+    for (float& x : layer) {
         const float n = rng.Sym();
         x = 0.35f * stream.Process(n) + 0.08f * splash.Process(rng.Sym());
     }
@@ -371,7 +373,7 @@ Mono Thunder(int kind) {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
         float env = 0.0f;
-        for (const Roll &r : rolls) {
+        for (const Roll& r : rolls) {
             const float d = (t - r.At) / r.Width;
             env += r.Level * (d < 0.0f ? std::exp(-d * d * 8.0f) : std::exp(-d));
         }

@@ -14,7 +14,7 @@ float Attack(float t, float seconds) {
 
 } // namespace
 
-Mono Kick(float rate, Rng &rng, float velocity) {
+Mono Kick(float rate, Rng& rng, float velocity) {
     Mono out(Frames(0.45f, rate));
     double phase = 0.0;
     OnePole clickTone;
@@ -31,7 +31,7 @@ Mono Kick(float rate, Rng &rng, float velocity) {
     return out;
 }
 
-Mono Snare(float rate, Rng &rng, float velocity) {
+Mono Snare(float rate, Rng& rng, float velocity) {
     Mono out(Frames(0.35f, rate));
     Partial head1(188.0, rate, 0.07, 0.5), head2(331.0, rate, 0.045, 0.3);
     Biquad wiresLow, wiresHigh;
@@ -45,7 +45,7 @@ Mono Snare(float rate, Rng &rng, float velocity) {
     return out;
 }
 
-Mono Brush(float rate, Rng &rng, float velocity) {
+Mono Brush(float rate, Rng& rng, float velocity) {
     Mono out(Frames(0.4f, rate));
     Biquad band;
     band.BandPass(3200.0f, 0.6f, rate);
@@ -60,7 +60,7 @@ Mono Brush(float rate, Rng &rng, float velocity) {
     return out;
 }
 
-Mono HiHat(float rate, Rng &rng, float velocity, bool open) {
+Mono HiHat(float rate, Rng& rng, float velocity, bool open) {
     Mono out(Frames(open ? 0.6f : 0.16f, rate));
     // Six detuned square waves give the cymbal's clang; noise fills it in.
     static constexpr float kHz[6] = {410.6f, 608.8f, 739.2f, 1045.4f, 1080.0f, 1600.0f};
@@ -84,7 +84,7 @@ Mono HiHat(float rate, Rng &rng, float velocity, bool open) {
     return out;
 }
 
-Mono Shaker(float rate, Rng &rng, float velocity) {
+Mono Shaker(float rate, Rng& rng, float velocity) {
     Mono out(Frames(0.12f, rate));
     Biquad band;
     band.BandPass(6500.0f, 1.1f, rate);
@@ -96,7 +96,7 @@ Mono Shaker(float rate, Rng &rng, float velocity) {
     return out;
 }
 
-Mono PianoNote(float rate, Rng &rng, double midi, float velocity, float hold) {
+Mono PianoNote(float rate, Rng& rng, double midi, float velocity, float hold) {
     const double f0 = MidiHz(midi);
     const double stretch = 0.00032; // string stiffness: partial n sits at n·f0·sqrt(1 + B·n²)
     const double tau1 = std::clamp(2.8 * std::pow(130.8 / f0, 0.55), 0.5, 5.0);
@@ -136,7 +136,7 @@ Mono PianoNote(float rate, Rng &rng, double midi, float velocity, float hold) {
     return out;
 }
 
-Mono Pluck(float rate, Rng &rng, double midi, float velocity, float hold, bool muted) {
+Mono Pluck(float rate, Rng& rng, double midi, float velocity, float hold, bool muted) {
     const double f0 = MidiHz(midi);
     const double loop = rate / f0; // total loop delay in samples
     // The averaging filter adds half a sample; the all-pass supplies the fraction left.
@@ -168,7 +168,7 @@ Mono Pluck(float rate, Rng &rng, double midi, float velocity, float hold, bool m
     for (float x : buf)
         mean += x;
     mean /= float(n);
-    for (float &x : buf)
+    for (float& x : buf)
         x -= mean;
 
     size_t pos = 0;
@@ -190,7 +190,7 @@ Mono Pluck(float rate, Rng &rng, double midi, float velocity, float hold, bool m
     return out;
 }
 
-Mono Marimba(float rate, Rng &rng, double midi, float velocity) {
+Mono Marimba(float rate, Rng& rng, double midi, float velocity) {
     const double f0 = MidiHz(midi);
     Mono out(Frames(0.28f, rate));
     // A tuned bar's overtones sit near 4 and 9.2 times the fundamental and die away fast.
@@ -207,7 +207,7 @@ Mono Marimba(float rate, Rng &rng, double midi, float velocity) {
     return out;
 }
 
-Mono Chime(float rate, Rng &rng, double midi, float velocity, float decay) {
+Mono Chime(float rate, Rng& rng, double midi, float velocity, float decay) {
     const double f0 = MidiHz(midi);
     Mono out(Frames(decay * 3.2f, rate));
     // Modes of a bar free at both ends, plus a slightly mistuned twin of the fundamental
@@ -226,7 +226,7 @@ Mono Chime(float rate, Rng &rng, double midi, float velocity, float decay) {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / rate;
         float s = 0.0f;
-        for (Partial &p : modes)
+        for (Partial& p : modes)
             s += p.Next();
         const float strike = strikeTone.Process(rng.Sym()) * std::exp(-t / 0.0012f) * 0.3f;
         out[i] = velocity * (Attack(t, 0.0008f) * s + strike);

@@ -21,8 +21,12 @@ long At(double sixteenth) {
 
 float Seconds(double sixteenths) { return float(sixteenths * kSixteenth / kRate); }
 
-// Every piece ends in a few milliseconds of fade, so the restart at the next bar cannot click.
-void FinishPiece(Stereo &s) { FadeOut(s, size_t(0.012f * kRate)); }
+// Every piece starts from silence within a millisecond and ends in a few milliseconds of fade,
+// so neither the start nor the restart at the next bar can click.
+void FinishPiece(Stereo& s) {
+    FadeIn(s, size_t(0.001f * kRate));
+    FadeOut(s, size_t(0.012f * kRate));
+}
 
 // Chord voicings (MIDI notes) of the one progression.
 const std::initializer_list<int> kAmRight = {57, 60, 64, 67};        // A C E G
@@ -115,17 +119,20 @@ Stereo Piano(int variant) {
 namespace {
 
 // A wooden body under the strings: a low air resonance and a top-plate bump, softened highs.
-void GuitarBody(Mono &s) {
+void GuitarBody(Mono& s) {
     Biquad air, plate, soften;
     air.BandPass(105.0f, 2.5f, kRate);
     plate.BandPass(230.0f, 2.0f, kRate);
     soften.LowPass(5200.0f, 0.7f, kRate);
-    for (float &x : s)
+    for (float& x : s)
         x = soften.Process(x + 0.6f * air.Process(x) + 0.4f * plate.Process(x));
+    // The pluck's first instant is far louder than the ringing string; even it out a little,
+    // as a player's soft fingertip would.
+    Compress(s, kRate, 0.1f, 2.5f, 0.0005f, 0.12f);
 }
 
 // One strum: strings 9 ms apart, low to high going down, the upper strings only going up.
-void Strum(Mono &out, Rng &rng, double pos, std::initializer_list<int> shape, bool down, float vel,
+void Strum(Mono& out, Rng& rng, double pos, std::initializer_list<int> shape, bool down, float vel,
            double hold16, bool muted = false) {
     std::vector<int> strings(shape);
     if (!down) {
@@ -199,6 +206,7 @@ Stereo GuitarStart() {
     AddPanned(out, strings, 0, 1.0f, -0.2f);
     Room room(kRate, 0.72f, 0.4f);
     room.Process(out, 0.15f);
+    FadeIn(out, size_t(0.001f * kRate));
     FadeOut(out, size_t(0.12f * kRate));
     return out;
 }
@@ -208,6 +216,7 @@ Stereo Click() {
     Mono tick = Marimba(kRate, rng, 81, 0.8f); // A5, the key's root
     Stereo out(tick.size());
     AddPanned(out, tick, 0, 1.0f, 0.0f);
+    FadeIn(out, size_t(0.001f * kRate));
     return out;
 }
 
@@ -220,6 +229,7 @@ Stereo Stage() {
     Stereo out(std::max(low.size(), high.size() + size_t(gap)));
     AddPanned(out, low, 0, 1.0f, -0.2f);
     AddPanned(out, high, gap, 1.0f, 0.2f);
+    FadeIn(out, size_t(0.001f * kRate));
     FadeOut(out, size_t(0.15f * kRate));
     return out;
 }

@@ -29,7 +29,7 @@ constexpr Level kStage{-22.0f, 0.2f, false};
 constexpr Level kLoop{-20.0f, 0.891f, true};
 constexpr Level kEvent{-14.0f, 0.891f, false};
 
-template <class Buffer> void Normalise(Buffer &s, const Level &level, float rate) {
+template <class Buffer> void Normalise(Buffer& s, const Level& level, float rate) {
     const float rms = level.WholeFile ? Rms(s) : ShortRms(s, size_t(0.3f * rate));
     float gain = rms > 0.0f ? Db(level.RmsDb) / rms : 1.0f;
     const float peak = Peak(s);
@@ -40,13 +40,13 @@ template <class Buffer> void Normalise(Buffer &s, const Level &level, float rate
 } // namespace
 } // namespace gen::snd
 
-bool gen::GenerateSounds(const std::string &root) {
+bool gen::GenerateSounds(const std::string& root) {
     using namespace gen::snd;
     std::error_code ec;
     std::filesystem::create_directories(root + "/sound/music", ec);
     bool ok = true;
 
-    const auto music = [&](const char *name, Stereo s, const Level &level) {
+    const auto music = [&](const char* name, Stereo s, const Level& level) {
         Normalise(s, level, float(kMusicRate));
         ok = WriteWav(root + "/sound/music/" + name, kMusicRate, s) && ok;
     };
@@ -60,7 +60,7 @@ bool gen::GenerateSounds(const std::string &root) {
     music("click.wav", Click(), kClick);
     music("stage.wav", Stage(), kStage);
 
-    const auto effect = [&](const char *name, Mono s, const Level &level) {
+    const auto effect = [&](const char* name, Mono s, const Level& level) {
         Normalise(s, level, float(kEffectsRate));
         ok = WriteWav(root + "/sound/" + name, kEffectsRate, s) && ok;
     };
