@@ -9,23 +9,23 @@
 
 class TGame {
 public:
-    TScene* GameScene = nullptr;          // the playing field
-    TScene* MenuScene = nullptr;          // the in-game menu shown over it
-    Vec3 Cursor;                          // pointer in scene units, copied from MousePos every step
-    float Light = 1.0f;                   // ambient light; multiplies every object and particle
-    float LightTarget = 1.0f;             // what Light glides toward
-    float Sky = 1.0f;                     // grey level of the background (the clear colour)
-    float SkyTarget = 1.0f;               // what Sky glides toward
-    float Wind = 0;                       // wind strength read by clouds and particles
-    float WindTarget = 0;                 // what Wind glides toward
-    int32_t Score = 0;                    // sum of the advances' deltas, -4..4
-    int32_t Stage = 1;                    // story stage 1..5
-    float ArrowAlpha = -1;                // opacity of the stage arrow
-    bool ArrowUp = false;                 // the last advance had delta +1
-    float EventTime = 0;                  // seconds left of the timed event
-    bool EventActive = false;             // the timed event is counting down
+    TScene* GameScene = nullptr;                    // the playing field
+    TScene* MenuScene = nullptr;                    // the in-game menu shown over it
+    Vec3 Cursor;                                    // pointer in scene units, copied from MousePos every step
+    float Light = 1.0f;                             // ambient light; multiplies every object and particle
+    float LightTarget = 1.0f;                       // what Light glides toward
+    float Sky = 1.0f;                               // grey level of the background (the clear colour)
+    float SkyTarget = 1.0f;                         // what Sky glides toward
+    float Wind = 0;                                 // wind strength read by clouds and particles
+    float WindTarget = 0;                           // what Wind glides toward
+    int32_t Score = 0;                              // sum of the advances' deltas, -4..4
+    int32_t Stage = 1;                              // story stage 1..5
+    float ArrowAlpha = -1;                          // opacity of the stage arrow
+    bool ArrowUp = false;                           // the last advance had delta +1
+    float EventTime = 0;                            // seconds left of the timed event
+    bool EventActive = false;                       // the timed event is counting down
     float EndingAlpha[6] = {0, -1, -3, -5, -7, -9}; // closing texts 1..5 (index 0 unused)
-    bool EndingFadeOut = false;           // the closing texts have peaked and fade out
+    bool EndingFadeOut = false;                     // the closing texts have peaked and fade out
 
     TGame(); // Create: thunder timer, both scenes
     ~TGame();
@@ -38,7 +38,9 @@ public:
     void EventExpired();
     void Update(float dt);
     void Click();
-    void Draw(); // the game frame
+    void Draw();        // the game frame
+    void DrawArrow();   // the stage arrow beside the score marker
+    void DrawPointer(); // the pointer sprite in place of the system pointer
 };
 
 // The one game; created by CreateGame, freed by FreeGame (shell/Main).
@@ -62,3 +64,48 @@ extern int32_t LanternEmitters[4]; // 1..3 (index 0 unused)
 
 // Fills Game->GameScene with the playing field, its hints, emitters and sound links.
 void BuildGameScene();
+
+// Slots of the playing field. The slot is also the depth order (higher slots drawn in front).
+constexpr int kSlotSky = 0;
+constexpr int kSlotClouds1 = 1;
+constexpr int kSlotClouds2 = 2;
+constexpr int kSlotBottomBack1 = 3;
+constexpr int kSlotBottomBack2 = 4;
+constexpr int kSlotGearwheel = 5;
+constexpr int kSlotBottom = 6;
+constexpr int kSlotTap = 8;
+constexpr int kSlotTapWater = 9;
+constexpr int kSlotLantern1 = 10;
+constexpr int kSlotGround = 11;
+constexpr int kSlotPitBack = 29;
+constexpr int kSlotPitStrut = 30;
+constexpr int kSlotLamp = 31;
+constexpr int kSlotPitGate = 32;
+constexpr int kSlotPit = 33;
+constexpr int kSlotHill = 34;
+constexpr int kSlotPiston1 = 51;
+constexpr int kSlotPiston2 = 52;
+constexpr int kSlotPistonBase = 53;
+constexpr int kSlotBottomPiece = 54;
+constexpr int kSlotTree = 63;
+constexpr int kSlotFlowerBed = 64;
+constexpr int kSlotHouse2 = 65;
+constexpr int kSlotHouse1 = 66;
+constexpr int kSlotLever = 75;
+constexpr int kSlotLeverBase = 76;
+constexpr int kSlotLantern2 = 81;
+constexpr int kSlotLantern3 = 82;
+constexpr int kSlotState = 90;
+constexpr int kLanternSlots[4] = {0, kSlotLantern1, kSlotLantern2, kSlotLantern3}; // 1..3
+
+// The object in a slot of the playing field, or null (no game, empty slot, or another class).
+TSceneObject* GameObject(int slot);
+template <class T> T* GameObjectAs(int slot) { return dynamic_cast<T*>(GameObject(slot)); }
+
+// The story's emitters by engine index; all of them do nothing for an index with no emitter.
+class TParticlesEmitter;
+TParticlesEmitter* GameEmitter(int32_t index);
+bool EmitterActive(int32_t index);
+void StartEmitterOver(int32_t index, float ms);
+void StopEmitterOver(int32_t index, float ms);
+void ToggleEmitterOver(int32_t index, float ms);

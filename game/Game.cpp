@@ -1,0 +1,279 @@
+#include "game/Game.h"
+
+#include "audio/Music.h"
+#include "game/SOBottomPiece.h"
+#include "game/SOLantern.h"
+#include "game/Timer.h"
+#include "game/Weather.h"
+#include "particles/PELeaves.h"
+#include "particles/ParticlesEngine.h"
+#include "particles/SOParticles.h"
+#include "shell/Random.h"
+#include "shell/Window.h"
+
+TGame* Game = nullptr;
+bool StormFlag = false;
+double GameTime = 0;
+
+int32_t RainEmitter = -1;
+int32_t StormEmitter = -1;
+int32_t SmokeEmitter1 = -1;
+int32_t SmokeEmitter2 = -1;
+int32_t StarsEmitter = -1;
+int32_t WaterEmitter = -1;
+int32_t LeavesEmitter = -1;
+int32_t StonesEmitter = -1;
+int32_t GleamsEmitter = -1;
+int32_t LanternEmitters[4] = {-1, -1, -1, -1};
+
+TSceneObject* GameObject(int slot) {
+    if (!Game || !Game->GameScene || slot < 0 || slot >= kSceneSlots) return nullptr;
+    return Game->GameScene->Objects[slot];
+}
+
+TParticlesEmitter* GameEmitter(int32_t index) {
+    return ParticlesEngine ? ParticlesEngine->Emitter(index) : nullptr;
+}
+
+bool EmitterActive(int32_t index) {
+    const TParticlesEmitter* e = GameEmitter(index);
+    return e && e->Active;
+}
+
+void StartEmitterOver(int32_t index, float ms) {
+    if (TParticlesEmitter* e = GameEmitter(index)) e->Start(ms);
+}
+
+void StopEmitterOver(int32_t index, float ms) {
+    if (TParticlesEmitter* e = GameEmitter(index)) e->Stop(ms);
+}
+
+void ToggleEmitterOver(int32_t index, float ms) {
+    if (TParticlesEmitter* e = GameEmitter(index)) e->Toggle(ms);
+}
+
+namespace {
+TSOLantern* Lantern(int k) { return GameObjectAs<TSOLantern>(kLanternSlots[k]); }
+
+void SetObjectState(int slot, uint8_t state) {
+    if (TSceneObject* o = GameObject(slot)) o->SetState(state);
+}
+
+TPELeaves* Leaves() { return static_cast<TPELeaves*>(GameEmitter(LeavesEmitter)); }
+
+TSOParticles* FlowerBed() { return GameObjectAs<TSOParticles>(kSlotFlowerBed); }
+
+// Lantern flames come and go each at its own pace.
+float LanternSpread(float base, float range) { return base + Random() * range; }
+} // namespace
+
+TGame::TGame() {
+    ThunderTimer = new TTimerThunder(false);
+    GameScene = new TScene;
+    MenuScene = new TScene;
+    Cursor = Vec3{};
+    Light = LightTarget = 1.0f;
+    Sky = SkyTarget = 1.0f;
+    Wind = WindTarget = 0;
+    Score = 0;
+    Stage = 1;
+    ArrowAlpha = -1;
+    ArrowUp = false;
+    EventTime = 0;
+    EventActive = false;
+    for (int k = 1; k <= 5; ++k)
+        EndingAlpha[k] = static_cast<float>(1 - 2 * k);
+    EndingFadeOut = false;
+}
+
+TGame::~TGame() {
+    // The scenes' objects read Game while they go; they are freed while it is still whole.
+    delete GameScene;
+    GameScene = nullptr;
+    delete MenuScene;
+    MenuScene = nullptr;
+    delete ThunderTimer;
+    ThunderTimer = nullptr;
+}
+
+void TGame::AdvanceStage(int delta) {
+    Score += delta;
+    Stage += 1;
+    ArrowAlpha = 2.0f;
+    ArrowUp = delta == 1;
+    CueStage();
+
+    if (Stage == 3) {
+        // The storm comes.
+        StartEvent(30);
+        StartEmitterOver(StormEmitter, 10000);
+        if (TSceneObject* clouds = GameObject(kSlotClouds2)) clouds->Show();
+        SkyTarget = 0.8f;
+        LightTarget = 1.0f;
+        WindTarget = 1.5f;
+    }
+    if (Stage == 4) {
+        StopEvent();
+        if (delta == 1) {
+            StartEvent(3);
+        } else {
+            StartEvent(30);
+            SkyTarget = 0.6f;
+            LightTarget = 0.95f;
+            WindTarget = 2.0f;
+            StormFlag = true;
+        }
+        SetObjectState(kSlotPit, 1);
+        if (TSceneObject* water = GameObject(kSlotTapWater)) water->Visible = false;
+    }
+    if (Stage == 5) StartEvent(5);
+}
+
+void TGame::StartEvent(int seconds) {
+    EventTime = static_cast<float>(seconds);
+    EventActive = true;
+}
+
+void TGame::StopEvent() { EventActive = false; }
+
+void TGame::EventExpired() {
+    EventActive = false;
+    const TSceneObject* piece = GameObject(kSlotBottomPiece);
+    auto pieceIn = [piece](uint8_t state) { return piece && piece->State == state; };
+
+    if (Stage == 3) {
+        // The storm was not calmed in time.
+        AdvanceStage(-1);
+        return;
+    }
+    if (Stage == 4 && !EmitterActive(StarsEmitter) && pieceIn(1)) {
+        // Night falls.
+        StopEmitterOver(RainEmitter, 3000);
+        StopEmitterOver(StormEmitter, 3000);
+        SetObjectState(kSlotSky, 1);
+        for (int slot : {kSlotClouds1, kSlotClouds2})
+            if (TSceneObject* clouds = GameObject(slot)) clouds->Hide();
+        SetObjectState(kSlotHouse1, 1);
+        SetObjectState(kSlotHouse2, 1);
+        StopEmitterOver(SmokeEmitter1, 1000);
+        StopEmitterOver(SmokeEmitter2, 1000);
+        for (int k = 1; k <= 3; ++k)
+            SetObjectState(kLanternSlots[k], 2);
+        for (int k = 1; k <= 3; ++k)
+            StartEmitterOver(LanternEmitters[k], LanternSpread(1000, 4000));
+        SkyTarget = 0.1f;
+        LightTarget = 0.3f;
+        WindTarget = 0;
+        StormFlag = false;
+    }
+    if (Stage == 4 && EmitterActive(StarsEmitter)) AdvanceStage(+1);
+    if (Stage == 4 && pieceIn(2)) AdvanceStage(-1);
+
+    if (Stage == 5 && Score > 0) {
+        // The good ending: spring comes back, the lights are on, the machine rests.
+        if (TPELeaves* leaves = Leaves(); leaves && leaves->Shedding) {
+            leaves->Shedding = false;
+            StartEmitterOver(LeavesEmitter, 4000);
+        }
+        if (TSOParticles* bed = FlowerBed()) bed->StartEmitter(2000);
+        if (TSOLantern* l = Lantern(1)) l->Target.x = 67;
+        if (TSOLantern* l = Lantern(2)) l->Target.x = 429;
+        if (TSOLantern* l = Lantern(3)) l->Target.y = 124;
+        for (int k = 1; k <= 3; ++k)
+            SetObjectState(kLanternSlots[k], 2);
+        for (int k = 1; k <= 3; ++k) {
+            const float spread = LanternSpread(1000, 4000);
+            if (!EmitterActive(LanternEmitters[k])) StartEmitterOver(LanternEmitters[k], spread);
+        }
+        if (!EmitterActive(StarsEmitter)) StartEmitterOver(StarsEmitter, 7000);
+        SetObjectState(kSlotHouse1, 2);
+        if (!EmitterActive(SmokeEmitter1)) StartEmitterOver(SmokeEmitter1, 1500);
+        SetObjectState(kSlotHouse2, 2);
+        if (!EmitterActive(SmokeEmitter2)) StartEmitterOver(SmokeEmitter2, 1500);
+        SetObjectState(kSlotTap, 1);
+        if (EmitterActive(WaterEmitter)) StopEmitterOver(WaterEmitter, 1000);
+        SetObjectState(kSlotGearwheel, 3);
+        if (EmitterActive(RainEmitter)) StopEmitterOver(RainEmitter, 5000);
+        if (EmitterActive(StormEmitter)) StopEmitterOver(StormEmitter, 3000);
+    }
+    if (Stage == 5 && Score <= 0) {
+        // The bad ending: the storm returns for good and the machine falls apart.
+        if (TPELeaves* leaves = Leaves()) leaves->Shedding = true;
+        if (TSOParticles* bed = FlowerBed()) bed->StopEmitter(2000);
+        if (!EmitterActive(RainEmitter)) StartEmitterOver(RainEmitter, 2000);
+        if (!EmitterActive(StormEmitter)) StartEmitterOver(StormEmitter, 2000);
+        for (int slot : {kSlotClouds1, kSlotClouds2})
+            if (TSceneObject* clouds = GameObject(slot)) clouds->Show();
+        SetObjectState(kSlotTap, 2);
+        if (!EmitterActive(WaterEmitter)) StartEmitterOver(WaterEmitter, 2000);
+        SetObjectState(kSlotPit, 1);
+        WindTarget = 3.0f;
+        StormFlag = true;
+        SetObjectState(kSlotTree, 2);
+        if (TSceneObject* wheel = GameObject(kSlotGearwheel)) {
+            wheel->Show();
+            wheel->SetState(2);
+        }
+        SetObjectState(kSlotBottomPiece, 2);
+        if (TSOLantern* l = Lantern(1)) l->Target.x = -100;
+        if (TSOLantern* l = Lantern(2)) l->Target.x = 600;
+        if (TSOLantern* l = Lantern(3)) l->Target.y = -100;
+        for (int k = 1; k <= 3; ++k)
+            SetObjectState(kLanternSlots[k], 1);
+        for (int k = 1; k <= 3; ++k) {
+            const float spread = LanternSpread(1000, 1000);
+            if (EmitterActive(LanternEmitters[k])) StopEmitterOver(LanternEmitters[k], spread);
+        }
+        if (EmitterActive(StarsEmitter)) StopEmitterOver(StarsEmitter, 4000);
+    }
+}
+
+void TGame::Update(float dt) {
+    if (ThunderTimer) ThunderTimer->Update(dt);
+
+    approach(Sky, dt * 0.00002f, SkyTarget);
+    approach(Light, dt * 0.00002f, LightTarget);
+    approach(Wind, dt * 0.001f, WindTarget);
+    approach(ArrowAlpha, dt * 0.001f, -1);
+
+    Cursor = MousePos;
+
+    if (Stage == 5) {
+        // The closing texts rise one after another, and once the last has peaked all fade out.
+        const float last = Score > 0 ? EndingAlpha[5] : EndingAlpha[4];
+        if (last > 1.9f) EndingFadeOut = true;
+        const float f = EndingFadeOut ? -1.0f : 1.0f;
+        for (int k = 1; k <= 3; ++k)
+            approach(EndingAlpha[k], dt * 0.0005f, f);
+        const float g = Score > 0 ? f : 3 * f;
+        approach(EndingAlpha[4], dt * 0.0005f, g);
+        approach(EndingAlpha[5], dt * 0.0005f, 3 * g);
+    }
+
+    if (MenuActive) {
+        MenuScene->Update(dt);
+        approach(GameScene->Reveal, dt * 0.0003f, 0.2f);
+        dt *= 0.1f; // behind the menu the game runs at a tenth of its speed
+    } else {
+        approach(GameScene->Reveal, dt * 0.0003f, 1.1f);
+    }
+
+    GameTime += dt;
+
+    if (EventActive) {
+        EventTime -= dt * 0.001f;
+        if (EventTime < 0) EventExpired();
+    }
+
+    GameScene->Update(dt);
+    if (ParticlesEngine) ParticlesEngine->Update(dt);
+    UpdateWeather(dt);
+}
+
+void TGame::Click() {
+    if (MenuActive)
+        MenuScene->Click();
+    else
+        GameScene->Click();
+    CueClick(); // every click is heard, also one on empty space
+}

@@ -1,0 +1,67 @@
+#include "game/SOLantern.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "particles/ParticlesEmitter.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+void TSOLantern::Init() {
+    Phase = Random();
+    Glow = -0.1f;
+    Target = Position;
+}
+
+void TSOLantern::Click() {
+    if (!Game) return;
+    if (Game->Stage == 1) {
+        Game->AdvanceStage(+1);
+        // Found: all three come in and stay.
+        if (auto* l = GameObjectAs<TSOLantern>(kSlotLantern1)) l->Target.x = 67;
+        if (auto* l = GameObjectAs<TSOLantern>(kSlotLantern2)) l->Target.x = 429;
+        if (auto* l = GameObjectAs<TSOLantern>(kSlotLantern3)) l->Target.y = 124;
+    }
+    if (Game->Stage >= 4) {
+        ToggleState(1, 2);
+        if (State == 1) StopEmitterOver(FlameEmitter, 1000 + Random() * 2000);
+        if (State == 2) StartEmitterOver(FlameEmitter, 1000 + Random() * 2000);
+    }
+}
+
+void TSOLantern::Update(float dt) {
+    TSceneObject::Update(dt);
+    // Each step covers a fixed share of the remaining way, so the lantern slows as it arrives.
+    approach(Position.x, std::fabs(Position.x - Target.x) * dt * 0.001f, Target.x);
+    approach(Position.y, std::fabs(Position.y - Target.y) * dt * 0.001f, Target.y);
+
+    // Its own bobbing replaces the shared sway.
+    const long double t = GameTime;
+    const long double ph = 360.0L * Phase;
+    Shake.x =
+        static_cast<float>(5 * (Phase + 1.0L) * std::sin(0.0003L * t + ph) * std::cos(0.0007L * t + ph));
+    Shake.y =
+        static_cast<float>(4 * (Phase + 1.0L) * std::cos(0.0005L * t + ph) * std::sin(0.0003L * t + ph));
+
+    approach(Glow, dt * 0.0003f, State == 2 ? 0.3f : -0.1f);
+    if (TParticlesEmitter* e = GameEmitter(FlameEmitter))
+        e->Origin = MakeVec3(Position.x + Shake.x + 2, Position.y + Shake.y + 20, 0);
+}
+
+void TSOLantern::Draw() {
+    TSceneObject::Draw();
+    if (!Visible || Glow < 0) return;
+    // The halo sits where the flame burns.
+    glColor4f(1, 1, 1, Glow);
+    BindTexture(TextureTable.star_light);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glPushMatrix();
+    glTranslatef(Position.x + Shake.x + 2, Position.y + Shake.y + 20, 0);
+    glScalef(128, 128, 1);
+    glCallList(QuadList);
+    glPopMatrix();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}

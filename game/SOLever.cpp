@@ -1,0 +1,13 @@
+#include "game/SOLever.h"
+
+#include "audio/Sound.h"
+
+void TSOLever::Click() {
+    ToggleState(1, 2);
+    PlaySound(SndLever);
+}
+
+void TSOLever::Update(float dt) {
+    TSceneObject::Update(dt);
+    approach(Angle, dt * 0.07f, State == 2 ? -30.0f : 30.0f);
+}

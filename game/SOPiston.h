@@ -1,0 +1,13 @@
+// One of the engine's two pistons: swings about its rest x while the engine runs.
+#pragma once
+
+#include "scene/SceneObject.h"
+
+class TSOPiston : public TSceneObject {
+public:
+    float RestX = 0; // x it swings about, scene units
+    float Phase = 0; // radians ahead of the engine's beat
+
+    void Init() override;
+    void Update(float dt) override;
+};

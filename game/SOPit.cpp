@@ -1,0 +1,41 @@
+#include "game/SOPit.h"
+
+#include "audio/Sound.h"
+#include "game/Game.h"
+
+namespace {
+// The pit cannot be opened once the story has ended badly.
+bool Sealed() { return Game && Game->Stage == 5 && Game->Score <= 0; }
+} // namespace
+
+void TSOPit::Click() {
+    ToggleState(1, 2);
+    if (Sealed()) SetState(1);
+    if (State == 1)
+        if (TSceneObject* lamp = GameObject(kSlotLamp)) lamp->SetState(1);
+    if (!Sealed()) PlaySound(SndPit);
+}
+
+void TSOPit::Update(float dt) {
+    TSceneObject::Update(dt);
+    TSceneObject* gate = GameObject(kSlotPitGate);
+    TSceneObject* strut = GameObject(kSlotPitStrut);
+    TSceneObject* lamp = GameObject(kSlotLamp);
+    TSceneObject* lever = GameObject(kSlotLever);
+    if (!gate || !strut || !lamp) return;
+    const Vec3 p = Position;
+
+    // The strut and the lamp rise only once the gate has slid far enough aside.
+    const bool open = State == 2 && p.x + 15 < gate->Position.x;
+    approach(strut->Position.y, dt * 0.02f, p.y + (open ? 17 : 5));
+    approach(lamp->Position.y, dt * 0.03f, p.y + (open ? 28 : -5));
+    if (p.y + 27 > lamp->Position.y) {
+        // Not fully up: the lamp stays dark.
+        if (lamp->State == 2) lamp->SetState(1);
+    } else if (lever && lever->State != lamp->State) {
+        lamp->SetState(lever->State);
+    }
+    // The gate closes only once the lamp has sunk below the hatch.
+    const bool keepOpen = State == 2 || lamp->Position.y > p.y;
+    approach(gate->Position.x, dt * 0.02f, p.x + (keepOpen ? 18 : 0));
+}

@@ -1,0 +1,87 @@
+#include "game/SOPitLamp.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+namespace {
+constexpr float kMaxAim = 58;         // degrees either side of upright
+constexpr float kRayHalfAngle = 8.8f; // the edge rays, degrees off the beam's axis
+} // namespace
+
+void TSOPitLamp::Init() {
+    Flicker = -1;
+    Beam = -1;
+}
+
+void TSOPitLamp::SetState(uint8_t state) {
+    TSceneObject::SetState(state);
+    if (Beam > 0 || State == 2) Flicker = 0.5f;
+    if (State == 1) StopEmitterOver(GleamsEmitter, 1000);
+    if (State == 2) StartEmitterOver(GleamsEmitter, 5000);
+}
+
+void TSOPitLamp::Update(float dt) {
+    TSceneObject::Update(dt);
+    if (!Game) return;
+
+    // Aim at the pointer; a pointer right on the lamp gives no direction (not-a-number), which
+    // the clamp below turns into the far left.
+    Vec3 d = MakeVec3(Position.x - Game->Cursor.x, Position.y - Game->Cursor.y, 0);
+    VecNormalize(d);
+    float aim = static_cast<float>(ArcCos(-d.x) * 180.0L / 3.14159265358979323846L - 90);
+    TSceneObject* pit = GameObject(kSlotPit);
+    if (pit && pit->State == 1) aim = 0;
+    if (!(aim >= -kMaxAim)) aim = -kMaxAim;
+    if (aim > kMaxAim) aim = kMaxAim;
+    approach(Angle, dt * (std::fabs(aim - Angle) + 1) * 0.004f, aim);
+
+    approach(Flicker, dt * 0.0005f, -1);
+    if (Random() > 1 - Flicker) Beam = Random() + (State - 1) * 0.5f;
+    if (Flicker < 0) Beam = State == 2 ? 1.0f : -1.0f;
+
+    // A lit lamp calms the storm.
+    if (Game->Stage == 3 && State == 2) {
+        approach(Game->WindTarget, dt * 0.001f, 1);
+        approach(Game->SkyTarget, dt * 0.00002f, 1);
+        if (Game->SkyTarget > 0.95f) Game->AdvanceStage(+1);
+    }
+}
+
+void TSOPitLamp::Draw() {
+    if (Beam >= 0) {
+        glPushMatrix();
+        glTranslatef(Position.x + Shake.x, Position.y + Shake.y, 0);
+        // The cone's texture slides as the beam turns.
+        TranslateTexture(MakeVec3(Angle * 0.003f, 0, 0));
+
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        BindTexture(TextureTable.light);
+        glColor4f(1, 1, 1, 0.1f * Beam);
+        glPushMatrix();
+        glRotatef(Angle, 0, 0, 1);
+        glScalef(512, 512, 1);
+        glCallList(RayList);
+        glPopMatrix();
+
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        UntranslateTexture();
+        BindTexture(TextureTable.water1);
+        glColor4f(1, 1, 1, 0.3f * Beam);
+        for (float edge : {Angle + kRayHalfAngle, Angle - kRayHalfAngle}) {
+            glPushMatrix();
+            glRotatef(edge, 0, 0, 1);
+            glScalef(16, 580, 1);
+            glTranslatef(0, 0.43f, 0);
+            glCallList(QuadList);
+            glPopMatrix();
+        }
+        glPopMatrix();
+    }
+    TSceneObject::Draw();
+}

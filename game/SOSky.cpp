@@ -1,0 +1,16 @@
+#include "game/SOSky.h"
+
+#include "game/Game.h"
+
+void TSOSky::Click() {
+    if (!Game || Game->Stage != 2) return;
+    // Clouds gather and the wind rises: now the clouds can be clicked for rain.
+    if (TSceneObject* clouds = GameObject(kSlotClouds1)) {
+        clouds->Enable();
+        clouds->Show();
+    }
+    SetState(2);
+    Game->SkyTarget = 0.9f;
+    Game->LightTarget = 0.95f;
+    Game->WindTarget = 1.0f;
+}

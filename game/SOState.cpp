@@ -1,0 +1,16 @@
+#include "game/SOState.h"
+
+#include <cmath>
+
+#include "game/Game.h"
+
+void TSOState::Update(float dt) {
+    TSceneObject::Update(dt);
+    if (Game) {
+        const float target = static_cast<float>(Game->Score * 50 + 250);
+        approach(Position.y, dt * std::fabs(Position.y - target) * 0.001f, target);
+    }
+    // The marker never sways or shakes.
+    Shake.x = 0;
+    Shake.y = 0;
+}

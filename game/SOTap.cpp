@@ -1,0 +1,20 @@
+#include "game/SOTap.h"
+
+#include "game/Game.h"
+#include "particles/ParticlesEmitter.h"
+
+void TSOTap::Click() {
+    ToggleState(1, 2);
+    if (State == 1)
+        StopEmitterOver(WaterEmitter, 0);
+    else
+        StartEmitterOver(WaterEmitter, 2000);
+    // The sprite lends the falling water its hit box and tooltip.
+    if (TSceneObject* water = GameObject(kSlotTapWater)) water->Visible = State == 2;
+}
+
+void TSOTap::Update(float dt) {
+    TSceneObject::Update(dt);
+    if (TParticlesEmitter* e = GameEmitter(WaterEmitter))
+        e->Origin = MakeVec3(Position.x + Shake.x - 28, Position.y + Shake.y - 25, 0);
+}

@@ -1,0 +1,22 @@
+#include "game/SOTree.h"
+
+#include "audio/Sound.h"
+#include "game/Game.h"
+#include "particles/PELeaves.h"
+
+void TSOTree::Click() {
+    auto* leaves = static_cast<TPELeaves*>(GameEmitter(LeavesEmitter));
+    if (leaves) leaves->SwayTarget = 3.5f;
+    PlaySound(SndTree);
+    if (Game && Game->Stage == 2 && EmitterActive(RainEmitter)) {
+        SetState(2);
+        if (leaves) leaves->Shedding = true; // the leaves come loose and blow away
+        Game->AdvanceStage(-1);
+    }
+}
+
+void TSOTree::Update(float dt) {
+    TSceneObject::Update(dt);
+    if (TParticlesEmitter* e = GameEmitter(LeavesEmitter))
+        e->Origin = MakeVec3(Position.x + Shake.x, Position.y + Shake.y + 10, 0);
+}

@@ -1,0 +1,52 @@
+#include "game/Timer.h"
+
+#include "audio/Sound.h"
+#include "game/Game.h"
+#include "shell/Random.h"
+
+TTimerThunder* ThunderTimer = nullptr;
+
+void TTimer::Start(float ms) {
+    Running = true;
+    Remaining = ms;
+}
+
+void TTimer::Stop() { Running = false; }
+
+void TTimer::Update(float dt) {
+    if (!Running) return;
+    Remaining -= dt;
+    if (Remaining < 0) {
+        Fire();
+        if (!Repeat) Running = false;
+    }
+}
+
+void TTimerThunder::Start(float ms) {
+    if (Running) return;
+    TTimer::Start(ms);
+    if (Game) {
+        SavedLight = Game->Light;
+        SavedSky = Game->Sky;
+    }
+    PlaySound(Random() < 0.5f ? SndThunder1 : SndThunder2);
+}
+
+void TTimerThunder::Stop() {
+    TTimer::Stop();
+    Fire();
+}
+
+void TTimerThunder::Fire() {
+    if (!Game) return;
+    Game->Light = SavedLight;
+    Game->Sky = SavedSky;
+}
+
+void TTimerThunder::Update(float dt) {
+    TTimer::Update(dt);
+    if (Running && Random() > 0.2f && Game) {
+        Game->Sky = Random() * 0.1f + 0.9f;
+        Game->Light = Game->Sky + 0.05f;
+    }
+}
