@@ -7,13 +7,13 @@
 
 class TSound {
 public:
-    uint32_t Channel = 0;               // audio stream handle; 0 when none was made
-    uint8_t FadeDir = 0;                // 0 none, 1 fading in, 2 fading out
-    float Level = 0;                    // fade level 0..1
-    float Volume = 0;                   // full volume: group volume × own volume
-    bool Immediate = false;             // plays at Volume at once; Stop pauses at once
+    uint32_t Channel = 0;                 // audio stream handle; 0 when none was made
+    uint8_t FadeDir = 0;                  // 0 none, 1 fading in, 2 fading out
+    float Level = 0;                      // fade level 0..1
+    float Volume = 0;                     // full volume: group volume × own volume
+    bool Immediate = false;               // plays at Volume at once; Stop pauses at once
     const uint8_t* LinkedState = nullptr; // state the sound follows; null if none
-    uint8_t LastLinked = 1;             // linked value seen last
+    uint8_t LastLinked = 1;               // linked value seen last
 
     TSound(const std::string& fileName, float volume, bool loop); // Create
     void Play();
@@ -26,12 +26,41 @@ constexpr int kSoundCount = 24;
 
 // Indices into Sounds by the file stems.
 enum SoundId : int {
-    SndBeat1 = 0, SndBeat2, SndPiano1, SndPiano2, SndGuitar1, SndGuitar2, SndGuitarStart,
-    SndClick, SndStage, SndGearwheel, SndLight, SndRain, SndStones, SndStorm, SndThunder1,
-    SndThunder2, SndTree, SndWater, SndWind, SndLantern, SndEngine, SndLever, SndPit, SndStart
+    SndBeat1 = 0,
+    SndBeat2,
+    SndPiano1,
+    SndPiano2,
+    SndGuitar1,
+    SndGuitar2,
+    SndGuitarStart,
+    SndClick,
+    SndStage,
+    SndGearwheel,
+    SndLight,
+    SndRain,
+    SndStones,
+    SndStorm,
+    SndThunder1,
+    SndThunder2,
+    SndTree,
+    SndWater,
+    SndWind,
+    SndLantern,
+    SndEngine,
+    SndLever,
+    SndPit,
+    SndStart
 };
 
-// Written by LoadSounds; all null when audio is not available.
+// Creation settings that the constructor reads; LoadSounds sets them before each group.
+extern int SoundRate;       // playback rate, Hz: 44100 for music, 22050 for effects
+extern float GroupVolume;   // the group's volume (option percent / 100; may exceed 1)
+extern bool SoundImmediate; // the group's sounds are immediate (no fades)
+
+// The file stem of each entry ("wind", "beat1", …), by index.
+extern const char* const SoundNames[kSoundCount];
+
+// Written by LoadSounds; all null when audio is not available (and again after FreeAudio).
 extern TSound* Sounds[kSoundCount];
 // True once LoadSounds has completed; cleared by FreeAudio.
 extern bool AudioReady;
