@@ -21,6 +21,7 @@ public:
     bool Emitting = false;            // a dead particle is respawned at once
     bool NoAging = false;             // Update does not count Life down
     bool DrawnByEngine = true;        // false only for the flowers, drawn by their scene object
+    uint16_t Kind = 0xFFFF;           // kind code it was made with; set by AddEmitter (state lines)
 
     // The base constructor; each kind's constructor finishes the set-up by calling Setup.
     TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour);
@@ -39,4 +40,7 @@ protected:
     int32_t RequestedCount; // particles asked for at creation
     // The kind constructor's last steps: size the array (all zero) and spawn every particle.
     void Setup();
+    // Binds the texture and draws every live particle that has been through its start delay,
+    // coloured (r, g, b, (Life / LifeSpan)^2), counting each in ParticlesDrawn.
+    void DrawParticles(float r, float g, float b);
 };

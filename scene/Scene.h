@@ -12,9 +12,9 @@ constexpr int kSceneSlots = 101; // slots 0 to 100; slot 0 is the background, ne
 
 class TScene {
 public:
-    float Reveal = -0.1f;                         // how far the scene has faded in; driven by the game
-    TSceneObject* Objects[kSceneSlots] = {};      // owned; an empty slot is null
-    int32_t HoverIndex = 0;                       // slot under the pointer after the last Update
+    float Reveal = -0.1f;                    // how far the scene has faded in; driven by the game
+    TSceneObject* Objects[kSceneSlots] = {}; // owned; an empty slot is null
+    int32_t HoverIndex = 0;                  // slot under the pointer after the last Update
 
     TScene() = default; // Create
     virtual ~TScene();

@@ -1,0 +1,109 @@
+#include "game/SOClouds.h"
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "particles/ParticlesEngine.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Options.h"
+#include "shell/Random.h"
+
+namespace {
+constexpr int kCloudKinds = 3;
+constexpr float kCloudWidth = 512;
+constexpr float kCloudHeight = 16;
+constexpr float kRainToggleMs = 4000;
+} // namespace
+
+TSOClouds::TSOClouds(int32_t count) {
+    Create("clouds", -1, -1, -1, -1, 1, false, false, 1);
+    Kinds.resize(kCloudKinds);
+    for (TCloudKind& k : Kinds) {
+        k.Texture = LoadTexture("textures/cloud3.png");
+        k.Size = MakeVec3(kCloudWidth, kCloudHeight, 0);
+    }
+    Clouds.resize(count > 0 ? static_cast<size_t>(count) : 0);
+    for (int i = 0; i < static_cast<int>(Clouds.size()); ++i)
+        Respawn(i);
+    Keep = false;
+}
+
+void TSOClouds::Respawn(int i) {
+    TCloud& c = Clouds[i];
+    c.Kind = static_cast<uint8_t>(RandomInt(kCloudKinds));
+    const float r1 = Random();
+    const float r2 = Random();
+    const float r3 = Random();
+    const float r4 = Random();
+    c.Pos = MakeVec3(r1 * 700 - 256, 500 - r2 * 240, 0);
+    c.BaseY = c.Pos.y;
+    c.Speed = r3 * 3 + 1;
+    c.Alpha = -r4;
+}
+
+void TSOClouds::Update(float dt) {
+    const long double wind = Game ? Game->Wind : 0.0f;
+    for (int i = 0; i < static_cast<int>(Clouds.size()); ++i) {
+        TCloud& c = Clouds[i];
+        bool faded;
+        if (Visible && Keep) {
+            approach(c.Alpha, dt * 0.0005f, 0.5f);
+            faded = true;
+        } else {
+            // Unwanted: a slow fade; the layer goes as soon as one cloud has faded out.
+            approach(c.Alpha, dt * 0.0001f, -0.1f);
+            faded = c.Alpha <= 0;
+        }
+        if (faded && !Keep) Visible = false;
+        c.Pos.x = static_cast<float>(c.Pos.x + dt * c.Speed * 0.004L * wind);
+        c.Pos.y = static_cast<float>(c.BaseY + 4 * std::sin(138 * i + 0.0005L * GameTime));
+        const float width = c.Kind < Kinds.size() ? Kinds[c.Kind].Size.x : 0;
+        if (c.Pos.x > 500 + width && Visible) Respawn(i);
+    }
+}
+
+void TSOClouds::Draw() {
+    if (!Visible) return;
+    const float l = Game ? Game->Light : 1.0f;
+    for (const TCloud& c : Clouds) {
+        if (c.Kind >= Kinds.size()) continue;
+        const TCloudKind& k = Kinds[c.Kind];
+        if (DeveloperMode && Hovered)
+            glColor4f(Clickable ? 0.9f : 1.0f, Clickable ? 1.0f : 0.9f, 0.9f, c.Alpha);
+        else
+            glColor4f(l, l, l, c.Alpha); // the clouds ignore their light response
+        BindTexture(k.Texture);
+        glPushMatrix();
+        glTranslatef(c.Pos.x, c.Pos.y, 0);
+        glScalef(k.Size.x, k.Size.y, 1);
+        glCallList(QuadList);
+        glPopMatrix();
+    }
+}
+
+bool TSOClouds::HitTest(const Vec3& point) {
+    if (!Visible) return false;
+    Hovered = true;
+    for (const TCloud& c : Clouds) {
+        if (c.Kind >= Kinds.size()) continue;
+        const Vec3& s = Kinds[c.Kind].Size;
+        if (c.Pos.x - s.x / 2 < point.x && point.x < c.Pos.x + s.x / 2 && c.Pos.y - s.y / 2 < point.y &&
+            point.y < c.Pos.y + s.y / 2)
+            return true;
+    }
+    Hovered = false;
+    return false;
+}
+
+void TSOClouds::Click() {
+    if (!Game || Game->Stage != 2 || !ParticlesEngine) return;
+    if (TParticlesEmitter* rain = ParticlesEngine->Emitter(RainEmitter)) rain->Toggle(kRainToggleMs);
+}
+
+void TSOClouds::Show() {
+    Keep = true;
+    Visible = true;
+}
+
+void TSOClouds::Hide() { Keep = false; }

@@ -1,0 +1,42 @@
+#include "particles/PEFire.h"
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+TPEFire::TPEFire(const Vec3& origin, int32_t count, const Color4& colour)
+    : TParticlesEmitter(origin, count, colour) {
+    Texture = TextureTable.star;
+    Foreground = true;
+    Setup();
+}
+
+void TPEFire::Spawn(int i) {
+    TParticle& p = Particles[i];
+    p.Pos = MakeVec3(Origin.x + 3 * RandomSym(), Origin.y, 0);
+    p.ScaleX = 8;
+    p.ScaleY = 1;
+    p.Vel.x = 0.02f * RandomSym();
+    p.Vel.y = 0.02f * RandomSym();
+    p.Angle = 360 * Random();
+    p.LifeSpan = 2000 * Random() + 2000;
+    p.Life = static_cast<float>(0.5L * p.LifeSpan); // born at a quarter of full alpha
+}
+
+void TPEFire::UpdateParticle(int i, float dt) {
+    TParticle& p = Particles[i];
+    p.Pos.x += p.Vel.x * dt;
+    p.Pos.y += p.Vel.y * dt;
+    p.ScaleX = static_cast<float>(16 * std::sin(0.001L * GameTime + 7 * i) + 16);
+    p.ScaleY = p.ScaleX;
+    p.Angle -= 0.04f * dt;
+    if (p.Angle < -360) p.Angle += 360;
+}
+
+void TPEFire::Draw() {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE); // overlapping flames brighten each other
+    DrawParticles(1, 1, 1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}

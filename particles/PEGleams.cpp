@@ -1,0 +1,56 @@
+#include "particles/PEGleams.h"
+
+#include "particles/ParticlesEngine.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+TPEGleams::TPEGleams(const Vec3& origin, int32_t count, const Color4& colour)
+    : TParticlesEmitter(origin, count, colour) {
+    Texture = TextureTable.gleam;
+    Foreground = true;
+    Setup();
+}
+
+void TPEGleams::Spawn(int i) {
+    TParticle& p = Particles[i];
+    const float sx = RandomSym();
+    p.Pos.x = static_cast<float>(Origin.x + 100 + 300.0L * sx);
+    const float sy = RandomSym();
+    p.Pos.y = Origin.y + 10 * sy;
+    p.Pos.z = 0;
+    p.ScaleX = static_cast<float>(1.5L * (24.0L * Random() + 8));
+    p.ScaleY = static_cast<float>(2.5L * (150.0L * Random() + 100));
+    p.Vel.x = -0.007f * Random();
+    p.Angle = -45;
+    p.LifeSpan = 4000 * Random() + 4000;
+    p.Life = p.LifeSpan;
+}
+
+void TPEGleams::UpdateParticle(int i, float dt) {
+    TParticle& p = Particles[i];
+    // Along its own diagonal, shrinking as it goes.
+    const float d = p.Vel.x * dt;
+    p.Pos.x += d;
+    p.Pos.y += d;
+    p.ScaleX += 0.5f * d;
+    p.ScaleY += 0.5f * d;
+}
+
+void TPEGleams::Draw() {
+    BindTexture(Texture);
+    for (const TParticle& p : Particles) {
+        // A ray waiting in its start delay stays in place with the light it had.
+        if (!(p.Life > 0)) continue;
+        ++ParticlesDrawn;
+        const long double f = static_cast<long double>(p.Life) / p.LifeSpan;
+        const long double a = static_cast<long double>(p.LifeSpan) / 2 >= p.Life - 1.0L ? f : 1 - f;
+        glColor4f(Color.r, Color.g, Color.b, static_cast<float>(2 * a));
+        glPushMatrix();
+        glTranslatef(p.Pos.x, p.Pos.y, p.Pos.z);
+        glRotatef(p.Angle, 0, 0, 1);
+        glScalef(p.ScaleX, p.ScaleY, 1);
+        glCallList(QuadList);
+        glPopMatrix();
+    }
+}

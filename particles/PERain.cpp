@@ -1,0 +1,64 @@
+#include "particles/PERain.h"
+
+#include "game/Game.h"
+#include "game/SOClouds.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+namespace {
+constexpr int kFirstCloudsSlot = 1;  // the light rain's clouds, always there
+constexpr int kSecondCloudsSlot = 2; // the storm's clouds, rained from while shown
+
+const TSOClouds* CloudLayer(int slot) {
+    if (!Game || !Game->GameScene) return nullptr;
+    return dynamic_cast<const TSOClouds*>(Game->GameScene->Objects[slot]);
+}
+} // namespace
+
+TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour)
+    : TParticlesEmitter(origin, count, colour) {
+    const GLuint textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
+    Texture = textures[RandomInt(3)];
+    Foreground = true;
+    SpeedFactor = 1.0f;
+    Particles.assign(RequestedCount > 0 ? static_cast<size_t>(RequestedCount) : 0, TParticle());
+    for (int i = 0; i < static_cast<int>(Particles.size()); ++i) {
+        Particles[i].StartDelay = 0;
+        Spawn(i);
+    }
+}
+
+void TPERain::Spawn(int i) {
+    TParticle& p = Particles[i];
+    const TSOClouds* layer = CloudLayer(kFirstCloudsSlot);
+    const TSOClouds* second = CloudLayer(kSecondCloudsSlot);
+    if (second && second->Visible && RandomInt(2) != 0) layer = second;
+    // Without clouds (no playing field yet) a drop starts at the origin.
+    float cloudX = Origin.x, cloudY = Origin.y, w = 0;
+    if (layer && !layer->Clouds.empty()) {
+        const TCloud& c = layer->Clouds[RandomInt(static_cast<int>(layer->Clouds.size()))];
+        cloudX = c.Pos.x;
+        cloudY = c.Pos.y;
+        if (c.Kind < layer->Kinds.size()) w = layer->Kinds[c.Kind].Size.x;
+    }
+    p.Pos.x = static_cast<float>(cloudX + 0.4L * w * RandomSym());
+    p.Pos.y = cloudY;
+    p.Pos.z = 0;
+    p.ScaleX = 8;
+    p.ScaleY = 5 * RandomSym() + 16;
+    p.Vel.x = 0;
+    p.Vel.y = static_cast<float>(-0.2L * (Random() + 1.0L) * SpeedFactor);
+    p.Ground = -30;
+    // Most drops over the middle land on the meadow; the rest fall out of view.
+    if (p.Pos.x > 50 && p.Pos.x < 450 && Random() > 0.3f) p.Ground = 50 * RandomSym() + 170;
+    p.LifeSpan = 30;
+    p.Life = static_cast<float>(0.7L * p.LifeSpan);
+}
+
+void TPERain::UpdateParticle(int i, float dt) {
+    TParticle& p = Particles[i];
+    const long double w = Game ? Game->Wind : 0.0f;
+    p.Pos.x = static_cast<float>(p.Pos.x + (p.Vel.x + 0.001L * w) * dt);
+    p.Pos.y += p.Vel.y * dt;
+    if (p.Pos.y > p.Ground) p.Life = static_cast<float>(0.7L * p.LifeSpan); // held while falling
+}

@@ -1,0 +1,80 @@
+#include "particles/ParticlesEmitter.h"
+
+#include "game/Game.h"
+#include "particles/ParticlesEngine.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+TParticlesEmitter::TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour)
+    : Origin(origin), Color(colour), RequestedCount(count) {}
+
+void TParticlesEmitter::Setup() {
+    Particles.assign(RequestedCount > 0 ? static_cast<size_t>(RequestedCount) : 0, TParticle());
+    for (int i = 0; i < static_cast<int>(Particles.size()); ++i)
+        Spawn(i);
+}
+
+void TParticlesEmitter::Start(float ms) {
+    Active = true;
+    Emitting = true;
+    for (TParticle& p : Particles)
+        p.StartDelay = (Random() + 0.1f) * ms;
+}
+
+void TParticlesEmitter::Stop(float ms) {
+    Emitting = false;
+    for (TParticle& p : Particles)
+        p.StopDelay = (Random() + 0.1f) * ms;
+}
+
+void TParticlesEmitter::Toggle(float ms) {
+    if (Active)
+        Stop(ms);
+    else
+        Start(ms);
+}
+
+void TParticlesEmitter::Update(float dt) {
+    // Only particles alive at the start of their turn count, so the pass in which the last ones
+    // die switches the emitter off even if dead ones were reborn in it.
+    int live = 0;
+    const int count = static_cast<int>(Particles.size());
+    for (int i = 0; i < count; ++i) {
+        TParticle& p = Particles[i];
+        if (p.StartDelay > 0) {
+            p.StartDelay -= dt;
+            if (p.StartDelay < 0) Spawn(i);
+        } else if (p.Life > 0) {
+            if (!NoAging) p.Life -= dt;
+            UpdateParticle(i, dt);
+            ++live;
+            p.StopDelay -= dt;
+        } else if (Emitting || p.StopDelay > 0) {
+            Spawn(i);
+        }
+    }
+    if (!Emitting && live == 0) Active = false;
+}
+
+void TParticlesEmitter::Draw() {
+    const float l = Game ? Game->Light : 1.0f;
+    DrawParticles(Color.r * l, Color.g * l, Color.b * l);
+}
+
+void TParticlesEmitter::DrawParticles(float r, float g, float b) {
+    BindTexture(Texture);
+    for (const TParticle& p : Particles) {
+        // A particle that never went through a start delay (StartDelay exactly 0) is not shown.
+        if (!(p.Life > 0 && p.StartDelay < 0)) continue;
+        ++ParticlesDrawn;
+        const long double f = static_cast<long double>(p.Life) / p.LifeSpan;
+        glColor4f(r, g, b, static_cast<float>(f * f));
+        glPushMatrix();
+        glTranslatef(p.Pos.x, p.Pos.y, p.Pos.z);
+        glScalef(p.ScaleX, p.ScaleY, 1);
+        glRotatef(p.Angle, 0, 0, 1);
+        glCallList(QuadList);
+        glPopMatrix();
+    }
+}

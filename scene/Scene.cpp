@@ -1,0 +1,119 @@
+#include "scene/Scene.h"
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "platform/IniFile.h"
+#include "render/Font.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Options.h"
+#include "shell/Strings.h"
+
+namespace {
+
+constexpr float kHoverFadeRate = 0.0015f; // per ms, times (|HoverFade| + 1)
+constexpr float kTooltipBoxAlpha = 0.7f;  // the box is a little more transparent than its text
+constexpr float kTooltipTextGrey = 0.3f;
+constexpr float kTooltipTextSize = 100; // font size: 10 units per character
+constexpr int kEndingSet1 = 5;          // closing texts of a good ending: end1_1..end1_5
+constexpr int kEndingSet2 = 4;          // of a bad ending: end2_1..end2_4, after set 1
+
+const Vec3 kNoCursor;
+
+void TexturedQuad(GLuint texture, float x, float y, float w, float h) {
+    BindTexture(texture);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(w, h, 1);
+    glCallList(QuadList);
+    glPopMatrix();
+}
+
+} // namespace
+
+TScene::~TScene() {
+    for (TSceneObject*& o : Objects) {
+        delete o;
+        o = nullptr;
+    }
+}
+
+void TScene::LoadHints(const std::string& sceneName) {
+    IniFile ini;
+    ini.Open(ExecutableFolder() + "local\\" + LanguageFolder() + "\\" + sceneName + ".ini");
+    for (TSceneObject* o : Objects) {
+        if (!o) continue;
+        o->Hints.assign(1, "0000");
+        // Keys are read from "1" up to the first gap; later keys are not the object's.
+        int n = 0;
+        while (ini.HasKey(o->Name, IntToStr(n + 1)))
+            ++n;
+        if (n > 0) {
+            o->Hints.resize(n);
+            for (int i = 1; i <= n; ++i)
+                o->Hints[i - 1] = ini.ReadString(o->Name, IntToStr(i), "00");
+        }
+    }
+    ini.Close();
+}
+
+void TScene::Update(float dt) {
+    const Vec3& cursor = Game ? Game->Cursor : kNoCursor;
+    const bool lastStage = Game && Game->Stage >= 5;
+    HoverIndex = -1;
+    for (int i = kSceneSlots - 1; i >= 0; --i) {
+        TSceneObject* o = Objects[i];
+        if (!o) continue;
+        o->Hovered = false;
+        if (HoverIndex < 0 && o->HitTest(cursor)) HoverIndex = i;
+        o->Update(dt);
+        const float target = i == HoverIndex && !lastStage ? 1.0f : -0.5f;
+        approach(o->HoverFade, (std::fabs(o->HoverFade) + 1) * kHoverFadeRate * dt, target);
+    }
+    if (HoverIndex < 0) HoverIndex = 0;
+}
+
+void TScene::Draw() {
+    const float l = Game ? Game->Light : 1.0f;
+    for (int i = 1; i < kSceneSlots; ++i) {
+        TSceneObject* o = Objects[i];
+        if (!o) continue;
+        glColor4f(l, l, l, o->Alpha);
+        o->Draw();
+    }
+}
+
+void TScene::DrawHints() {
+    for (TSceneObject* o : Objects) {
+        if (!o || !o->Visible || !o->Pickable || !(o->HoverFade > 0) || o->Hints.empty()) continue;
+        // A state beyond the hints shows the first one.
+        const size_t k = o->State >= 1 && o->Hints.size() >= o->State ? o->State - 1u : 0u;
+        const Vec3 anchor = MakeVec3(o->HintAnchor.x + o->Shake.x, o->HintAnchor.y + o->Shake.y, 0);
+        DrawTooltip(anchor, o->Hints[k], o->HoverFade);
+    }
+    if (!Game || Game->Stage != 5) return;
+    const bool good = Game->Score > 0;
+    const int first = good ? 0 : kEndingSet1;
+    const int count = good ? kEndingSet1 : kEndingSet2;
+    for (int k = 1; k <= count; ++k) {
+        const TStringEnding& e = EndingTexts[first + k - 1];
+        DrawTooltip(e.Position, e.Text, Game->EndingAlpha[k]);
+    }
+}
+
+void TScene::DrawTooltip(const Vec3& anchor, const std::string& text, float alpha) {
+    const float h = (static_cast<float>(text.size()) - 1) * 5;
+    glColor4f(1, 1, 1, kTooltipBoxAlpha * alpha);
+    TexturedQuad(TextureTable.text1, anchor.x - 8, anchor.y, 16, 32);
+    TexturedQuad(TextureTable.text2, anchor.x + 2 * h + 8, anchor.y, 16, 32);
+    TexturedQuad(TextureTable.text3, anchor.x + h, anchor.y, 2 * h + 5, 32);
+    glColor4f(kTooltipTextGrey, kTooltipTextGrey, kTooltipTextGrey, alpha);
+    if (Font) Font->Print(text, kTooltipTextSize, anchor.x, anchor.y);
+}
+
+void TScene::Click() {
+    if (HoverIndex < 0 || HoverIndex >= kSceneSlots) return;
+    TSceneObject* o = Objects[HoverIndex];
+    if (o && o->Clickable && o->Visible) o->Click();
+}

@@ -1,0 +1,158 @@
+#include "scene/SceneObject.h"
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "game/SOBottomPiece.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+#include "shell/Random.h"
+
+namespace {
+
+constexpr int kPistonBaseSlot = 53;  // the engine: while it runs, everything trembles
+constexpr int kBottomPieceSlot = 54; // the loose piece: its fall shakes the whole scene
+
+// The object in a slot of the playing field, or null when there is no game or scene yet.
+TSceneObject* GameSlot(int slot) {
+    if (!Game || !Game->GameScene) return nullptr;
+    return Game->GameScene->Objects[slot];
+}
+
+float AmbientLight() { return Game ? Game->Light : 1.0f; }
+
+} // namespace
+
+void TSceneObject::Create(const std::string& name, float x, float y, float w, float h, uint8_t frames,
+                          bool clickable, bool visible, float lightResponse) {
+    Name = name;
+    Position = MakeVec3(x, y, 0);
+    Size = MakeVec3(w, h, 0);
+    LightResponse = lightResponse;
+    SetHitRect(x - w / 2, y + h / 2, x + w / 2, y - h / 2);
+    HintAnchor = Position;
+    State = 1;
+    FrameCount = frames == 0 ? 1 : frames;
+    Frames.assign(FrameCount, 0);
+    Hints.assign(FrameCount, std::string());
+    if (FrameCount == 1) {
+        Frames[0] = LoadTexture("textures/" + name + ".png");
+    } else {
+        for (int i = 1; i <= FrameCount; ++i)
+            Frames[i - 1] = LoadTexture("textures/" + name + IntToStr(i) + ".png");
+    }
+    Clickable = clickable;
+    Visible = visible;
+    Pickable = true;
+    Shake = MakeVec3(0, 0, 0);
+    Alpha = 1;
+    Angle = 0;
+    HoverFade = -1;
+    PrevState = 0;
+    Hovered = false;
+    Crossfade = 0;
+    Init();
+}
+
+bool TSceneObject::HitTest(const Vec3& point) {
+    if (!Pickable || !Visible) return false;
+    const float cx = Position.x + BoxOffset.x + Shake.x;
+    const float cy = Position.y + BoxOffset.y + Shake.y;
+    if (cx - BoxHalf.x <= point.x && point.x <= cx + BoxHalf.x && cy - BoxHalf.y <= point.y &&
+        point.y <= cy + BoxHalf.y) {
+        Hovered = true;
+        return true;
+    }
+    return false;
+}
+
+void TSceneObject::SetState(uint8_t state) {
+    PrevState = State;
+    State = state;
+    Crossfade = 2;
+}
+
+// Frame k counted from 1; texture 0 for a frame the object does not have, so a state beyond
+// the frames never reads past the array.
+static GLuint FrameTexture(const std::vector<GLuint>& frames, int k) {
+    return k >= 1 && k <= static_cast<int>(frames.size()) ? frames[k - 1] : 0;
+}
+
+void TSceneObject::Draw() {
+    if (!Visible) return;
+    const GLuint current = FrameCount == 1 ? FrameTexture(Frames, 1) : FrameTexture(Frames, State);
+    glPushMatrix();
+    glTranslatef(Position.x + Shake.x, Position.y + Shake.y, 0);
+    glRotatef(Angle, 0, 0, 1);
+    glScalef(Size.x, Size.y, 1);
+    const float g = AmbientLight() * LightResponse;
+    // The crossfade needs the frame that is fading out; before the first state change there is
+    // none, and the current frame is drawn alone.
+    if (Crossfade >= 0 && FrameCount > 1 && PrevState >= 1) {
+        glColor4f(g, g, g, 1);
+        BindTexture(FrameTexture(Frames, PrevState));
+        glCallList(QuadList);
+        glColor4f(g, g, g, 1 - Crossfade);
+        BindTexture(current);
+        glCallList(QuadList);
+    } else {
+        glColor4f(g, g, g, Alpha);
+        BindTexture(current);
+        glCallList(QuadList);
+    }
+    glPopMatrix();
+}
+
+void TSceneObject::Update(float dt) {
+    const float step = dt * 0.001f;
+    if (Visible) approach(Alpha, step, 1);
+    approach(Crossfade, step, -1);
+    bool calm = true;
+
+    const TSceneObject* engine = GameSlot(kPistonBaseSlot);
+    if (engine && engine->State == 2) {
+        if (Random() > 0.3f) Shake.x = RandomSym() * 0.5f;
+        calm = false;
+    }
+    if (StormFlag) {
+        if (Random() > 0.4f) {
+            const float r1 = RandomSym();
+            const float r2 = RandomSym();
+            Shake.x = r1 * 0.5f;
+            Shake.y = r2 * 0.5f;
+        }
+        calm = false;
+    }
+    const TSceneObject* piece = GameSlot(kBottomPieceSlot);
+    if (piece && piece->State == 2) {
+        // Only the bottom piece has a fall time; another object in its slot shakes nothing.
+        const auto* bottom = dynamic_cast<const TSOBottomPiece*>(piece);
+        const long double v = bottom ? bottom->FallTime : 0;
+        if (bottom && v > -3000) {
+            const long double u = Random();
+            if (u > 1 - (v + 3000) / 3000) {
+                long double c = (3000 - v) / 1500;
+                if (c > 1) c = 1;
+                const float r1 = RandomSym();
+                const float r2 = RandomSym();
+                Shake.x = static_cast<float>(r1 * c);
+                Shake.y = static_cast<float>(c * r2);
+            }
+        }
+        calm = false;
+    }
+    if (calm) {
+        const long double t = GameTime;
+        Shake.x = static_cast<float>(2 * std::sin(0.0002L * t) * std::cos(0.0005L * t));
+        Shake.y = static_cast<float>(2 * std::cos(0.0004L * t) * std::sin(0.0003L * t));
+    }
+}
+
+void TSceneObject::SetHitRect(float x1, float y1, float x2, float y2) {
+    BoxOffset = MakeVec3((x1 + x2) / 2 - Position.x, (y1 + y2) / 2 - Position.y, 0);
+    BoxHalf = MakeVec3(std::fabs(x1 - x2) / 2, std::fabs(y1 - y2) / 2, 0);
+}
+
+void TSceneObject::SetHintAnchor(float x, float y) { HintAnchor = MakeVec3(x, y, 0); }
+
+void TSceneObject::ToggleState(uint8_t a, uint8_t b) { SetState(State == a ? b : a); }
