@@ -53,6 +53,8 @@ ScriptedPlatform::ScriptedPlatform(const ScriptedOptions& options, std::istream*
         Options.Dir = std::string(cwd) + "/" + Options.Dir;
     if (!Options.Dir.empty()) {
         if (Options.Dir.back() != '/') Options.Dir += '/';
+    }
+    if (!Options.Dir.empty() && Options.EnterDir) {
         if (chdir(Options.Dir.c_str()) != 0) {
             // The game then simply finds no files, as with any missing runtime folder.
         }

@@ -13,6 +13,7 @@
 
 struct ScriptedOptions {
     std::string Dir;               // runtime folder: the executable's folder and the current folder
+    bool EnterDir = true;          // make Dir the current folder (tests of one setting may not)
     uint32_t Seed = 1;             // random seed handed to the game
     int Fps = 60;                  // loop passes per simulated second
     std::string OutDir = ".";      // where screenshots are written

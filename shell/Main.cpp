@@ -27,9 +27,6 @@ uint32_t FpsWindowStart = 0;
 uint64_t PassesRun = 0;
 uint64_t StepsRun = 0;
 
-namespace {
-
-// One pass of either loop: input, whole steps from the clock, one frame.
 void LoopPass(bool languageMenu) {
     Platform& p = *CurrentPlatform;
     p.BeginPass();
@@ -59,8 +56,6 @@ void LoopPass(bool languageMenu) {
     ++PassesRun;
     p.EndPass();
 }
-
-} // namespace
 
 uint32_t ClockMs() {
     Platform& p = *CurrentPlatform;

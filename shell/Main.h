@@ -25,6 +25,9 @@ extern uint64_t PassesRun; // loop passes of both loops
 extern uint64_t StepsRun;  // steps run by both loops
 
 int RunProgram(); // the whole process; always 0
+// One pass of a loop: input, every whole 25 ms of the clock as a step (the language menu's steps
+// do nothing), one frame.
+void LoopPass(bool languageMenu);
 uint32_t ClockMs();
 bool Startup();
 void Shutdown();

@@ -37,7 +37,6 @@ void JsonWriter::EndArray() {
 }
 
 void JsonWriter::Key(const char* key) {
-    Separate();
     String(key);
     Out += ':';
     NeedComma = false;
@@ -69,6 +68,10 @@ void JsonWriter::Bool(bool v) {
 
 void JsonWriter::String(const std::string& v) {
     Separate();
+    Quote(v);
+}
+
+void JsonWriter::Quote(const std::string& v) {
     Out += '"';
     for (unsigned char c : v) {
         if (c == '"' || c == '\\') {

@@ -24,6 +24,7 @@ public:
 
 private:
     void Separate();
+    void Quote(const std::string& v);
     std::string Out;
     bool NeedComma = false;
 };

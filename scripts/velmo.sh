@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# One-command set-up for Debian 12: installs the Debian packages that are missing (as root; else
+# prints the apt-get line to run), configures and builds, then either starts the game from its
+# runtime folder ("play") or runs every test ("test").
+#   bash scripts/velmo.sh play
+#   bash scripts/velmo.sh test
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mode="${1:-play}"
+build="${VELMO_BUILD_DIR:-$here/build}"
+
+missing=()
+while read -r pkg; do
+  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done < "$here/scripts/packages.txt"
+if ((${#missing[@]})); then
+  if [[ $(id -u) -eq 0 ]]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq || true
+    apt-get install -y --no-install-recommends "${missing[@]}"
+  else
+    echo "Velmo needs these Debian packages; install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$jobs"
+
+case "$mode" in
+  play)
+    cd "$build/runtime"
+    exec ./velmo
+    ;;
+  test)
+    cd "$build"
+    SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+    ;;
+  *)
+    echo "usage: bash scripts/velmo.sh play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,215 @@
+// The shell: fixed-step loop passes, both window-procedure tables, the options and the window's
+// size and place.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/ScriptedPlatform.h"
+#include "shell/Intro.h"
+#include "shell/Loading.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+#include "shell/Screen.h"
+#include "shell/Window.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+// Runs one game-loop pass with the clock at `now` and reports how many steps it ran.
+uint64_t PassAt(uint64_t now) {
+    ScriptedPlatform& p = TestPlatform();
+    p.SetClock(now);
+    const uint64_t before = StepsRun;
+    LoopPass(false);
+    return StepsRun - before;
+}
+
+// A platform of its own for settings tests: it neither makes a window nor moves into its folder.
+struct SettingsPlatform {
+    ScriptedPlatform Platform;
+    Platform* Saved;
+    explicit SettingsPlatform(const ScriptedOptions& o) : Platform(o, nullptr), Saved(CurrentPlatform) {
+        CurrentPlatform = &Platform;
+    }
+    ~SettingsPlatform() { CurrentPlatform = Saved; }
+};
+
+} // namespace
+
+TEST(Shell, LoopPassTurnsWholeStepsIntoStepsAndCarriesTheRest) {
+    TestPlatform();
+    IntroTime = kIntroEndMs;
+    const uint64_t base = 100000;
+    // The first pass of the process runs no step, whatever time has gone by.
+    LoopStarted = false;
+    StepMark = static_cast<uint32_t>(base) - 25;
+    EXPECT_EQ(PassAt(base + 500), 0u);
+    EXPECT_TRUE(LoopStarted);
+    EXPECT_EQ(StepMark, static_cast<uint32_t>(base + 500 - 525 % 25));
+
+    struct Case {
+        uint32_t sinceMark;
+        uint64_t steps;
+        uint32_t carried;
+    } cases[] = {{24, 0, 24}, {60, 2, 10}, {25, 1, 0}, {0, 0, 0}, {250, 10, 0}};
+    uint64_t now = base + 1000;
+    for (const Case& c : cases) {
+        StepMark = static_cast<uint32_t>(now);
+        now += c.sinceMark;
+        EXPECT_EQ(PassAt(now), c.steps) << c.sinceMark;
+        EXPECT_EQ(static_cast<uint32_t>(now) - StepMark, c.carried) << c.sinceMark;
+    }
+    // The 32-bit clock wraps: differences are taken modulo 2^32.
+    StepMark = 0xFFFFFFF0u;
+    EXPECT_EQ(PassAt(0x100000000ull + 35), 2u);
+    EXPECT_EQ(StepMark, 35u - 1u);
+}
+
+TEST(Shell, GameTableIgnoresMouseDuringIntroAndAnyKeyEndsIt) {
+    TestPlatform();
+    LanguageMenuActive = false;
+    MenuActive = false;
+    MousePos = MakeVec3(12, 34, 0);
+    MouseDown = false;
+    IntroTime = 2500;
+    WindowProc(kMsgMouseMove, 0, PackPointer(100, 100));
+    WindowProc(kMsgLButtonDown, 0, 0);
+    EXPECT_EQ(MousePos.x, 12);
+    EXPECT_EQ(MousePos.y, 34);
+    EXPECT_FALSE(MouseDown);
+    WindowProc(kMsgKeyDown, kVkEscape, 0); // ends the intro, opens no menu
+    EXPECT_EQ(IntroTime, kIntroEndMs);
+    EXPECT_FALSE(MenuActive);
+    for (int repeat = 0; repeat < 3; ++repeat) WindowProc(kMsgKeyDown, kVkEscape, 0);
+    EXPECT_TRUE(MenuActive); // toggled once per key-down, auto-repeats included
+    WindowProc(kMsgKeyDown, 'A', 0);
+    EXPECT_TRUE(MenuActive);
+    MenuActive = false;
+
+    Screen.Scale = 1.5f;
+    Screen.Height = 750;
+    WindowProc(kMsgMouseMove, 0, PackPointer(300, 150));
+    EXPECT_FLOAT_EQ(MousePos.x, 200);
+    EXPECT_FLOAT_EQ(MousePos.y, 400);
+    WindowProc(kMsgRButtonDown, 0, 0);
+    EXPECT_TRUE(MouseDown);
+    WindowProc(kMsgRButtonUp, 0, 0);
+    EXPECT_FALSE(MouseDown);
+    Screen.Scale = 1.0f;
+    Screen.Height = 500;
+
+    QuitRequested = false;
+    WindowProc(kMsgClose, 0, 0);
+    EXPECT_TRUE(QuitRequested);
+    QuitRequested = false;
+}
+
+TEST(Shell, LanguageMenuTableChoosesOnAnyRelease) {
+    TestPlatform();
+    LanguageMenuActive = true;
+    LanguageCount = 2;
+    Languages[0] = TLanguage{"en", 0};
+    Languages[1] = TLanguage{"ru", 0};
+    LanguageTop = 265;
+    Language.clear();
+    WindowProc(kMsgMouseMove, 0, PackPointer(10, 500 - 250)); // between the entries: y 250
+    WindowProc(kMsgRButtonUp, 0, 0);                         // a release without a press
+    EXPECT_TRUE(LanguageMenuActive);
+    WindowProc(kMsgMouseMove, 0, PackPointer(400, 500 - 236));
+    WindowProc(kMsgLButtonUp, 0, 0);
+    EXPECT_FALSE(LanguageMenuActive);
+    EXPECT_EQ(Language, "ru");
+
+    LanguageMenuActive = true;
+    QuitRequested = false;
+    WindowProc(kMsgQueryEndSession, 0, 0);
+    EXPECT_TRUE(QuitRequested);
+    EXPECT_FALSE(LanguageMenuActive);
+    QuitRequested = false;
+    LanguageCount = 0;
+    Language.clear();
+}
+
+TEST(Shell, OptionsAreReadAndClamped) {
+    const std::string dir = MakeTempDir();
+    ScriptedOptions o;
+    o.Dir = dir;
+    o.EnterDir = false;
+    SettingsPlatform settings(o);
+    struct Case {
+        const char* file;
+        float scale;
+        int sounds, music;
+        const char* local;
+        bool developer, logo;
+    } cases[] = {
+        {nullptr, 1.0f, 70, 100, "", false, true},
+        {"[Video]\nScreen=150\n[Audio]\nSounds=150\nMusic=0\n", 1.5f, 150, 0, "", false, true},
+        {"[Video]\nScreen=49\n", 0.5f, 70, 100, "", false, true},
+        {"[Video]\nScreen=0\n", 0.5f, 70, 100, "", false, true},
+        {"[Video]\nScreen=-20\n", 0.5f, 70, 100, "", false, true},
+        {"[Video]\nScreen=301\n", 3.0f, 70, 100, "", false, true},
+        {"[Video]\nScreen=1000\n", 3.0f, 70, 100, "", false, true},
+        {"[Video]\nScreen=abc\n", 1.0f, 70, 100, "", false, true},
+        {"[Advanced]\nLocal=xx\nDeveloper=2\nLogo=0\n", 1.0f, 70, 100, "xx", true, false},
+    };
+    for (const Case& c : cases) {
+        std::remove((dir + "/options.ini").c_str());
+        if (c.file) std::ofstream(dir + "/options.ini") << c.file;
+        Language = "stale";
+        LoadOptions();
+        EXPECT_FLOAT_EQ(Screen.Scale, c.scale) << (c.file ? c.file : "no file");
+        EXPECT_EQ(SoundVolume, c.sounds);
+        EXPECT_EQ(MusicVolume, c.music);
+        EXPECT_EQ(Language, c.local);
+        EXPECT_EQ(DeveloperMode, c.developer);
+        EXPECT_EQ(ShowLogo, c.logo);
+    }
+    // A language code is joined into paths only as a plain folder name.
+    for (const char* unsafe : {"../..", "..", ".", "en/../../etc", "a\\b"}) {
+        Language = unsafe;
+        EXPECT_EQ(LanguageFolder().find('/'), std::string::npos) << unsafe;
+        EXPECT_NE(LanguageFolder(), unsafe) << unsafe;
+    }
+    Language = "ru";
+    EXPECT_EQ(LanguageFolder(), "ru");
+    Language.clear();
+    Screen.Scale = 1.0f;
+    SoundVolume = 70;
+    MusicVolume = 100;
+    ShowLogo = true;
+    DeveloperMode = false;
+}
+
+TEST(Shell, ApplyScreenSizesAndCentresTheWindow) {
+    struct Case {
+        float scale;
+        int desktopW, desktopH, size, x, y;
+    } cases[] = {
+        {1.0f, 1920, 1080, 500, 710, 290},
+        {1.25f, 1366, 768, 625, 370, 72},
+        {3.0f, 1280, 1024, 1500, -110, -238},
+        {0.5f, 800, 600, 250, 275, 175},
+    };
+    for (const Case& c : cases) {
+        ScriptedOptions o;
+        o.EnterDir = false;
+        o.DesktopWidth = c.desktopW;
+        o.DesktopHeight = c.desktopH;
+        o.FrameLeft = o.FrameRight = o.FrameBottom = 4;
+        o.FrameTop = 24;
+        SettingsPlatform settings(o);
+        TScreen screen;
+        screen.Scale = c.scale;
+        ApplyScreen(screen);
+        EXPECT_EQ(screen.Width, c.size);
+        EXPECT_EQ(screen.Height, c.size);
+        EXPECT_FLOAT_EQ(screen.Aspect, 1.0f);
+        EXPECT_EQ(settings.Platform.WindowX(), c.x) << c.scale;
+        EXPECT_EQ(settings.Platform.WindowY(), c.y) << c.scale;
+        EXPECT_EQ(settings.Platform.ClientWidth(), c.size);
+        EXPECT_EQ(settings.Platform.ClientHeight(), c.size);
+        EXPECT_EQ(settings.Platform.CurrentSwapInterval(), 1);
+    }
+}
