@@ -232,7 +232,7 @@ Mono Wind() {
             body.BandPass(300.0f + 600.0f * g, 0.7f, kRate);
             tone.BandPass(650.0f + 450.0f * w, 12.0f, kRate);
         }
-        const float n = brown.Next(rng) + 0.15f * rng.Sym();
+        const float n = brown.Next(rng) + 0.4f * rng.Sym();
         layer[i] = (0.25f + 0.9f * g) * body.Process(n) + 0.8f * g * w * tone.Process(rng.Sym());
     }
     HighPass(layer, 40.0f, kRate);

@@ -97,8 +97,9 @@ Mono Shaker(float rate, Rng& rng, float velocity) {
 }
 
 Mono PianoNote(float rate, Rng& rng, double midi, float velocity, float hold) {
-    const double f0 = MidiHz(midi);
-    const double stretch = 0.00032; // string stiffness: partial n sits at n·f0·sqrt(1 + B·n²)
+    const double stretch = 0.0002; // string stiffness: partial n sits at n·f0·sqrt(1 + B·n²)
+    // Tuned so the strong low partials, which set the heard pitch, agree with the guitar's.
+    const double f0 = MidiHz(midi) / std::sqrt(1.0 + stretch * 25.0);
     const double tau1 = std::clamp(2.8 * std::pow(130.8 / f0, 0.55), 0.5, 5.0);
     const float damper = 0.07f; // seconds for the felt to stop the strings
     const float length = std::min<float>(hold, float(tau1 * 3.0)) + 0.35f;
