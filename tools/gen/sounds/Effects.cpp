@@ -101,6 +101,33 @@ Mono RainLayer(Rng& rng, size_t frames, float hiss, float dropsPerSecond, float 
     return out;
 }
 
+// Wind over a loop of `seconds`: noise through a band that opens and rises with the gusts,
+// and a narrow whistle that comes and goes; both wobbles repeat with the loop.
+struct Gusts {
+    float LowHz;   // band centre in a lull
+    float SpanHz;  // how far a full gust raises it
+    float Calm;    // level in a lull
+    float Gust;    // level a full gust adds
+    float Whistle; // level of the whistle at a full gust
+};
+
+void AddGusts(Mono& layer, Rng& rng, float seconds, const Gusts& g) {
+    Swell gust(rng, 1, 3, 4), whistle(rng, 2, 3, 5);
+    Biquad body, tone;
+    BrownNoise brown;
+    for (size_t i = 0; i < layer.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float u = gust.At(t, seconds), w = whistle.At(t, seconds);
+        if (i % 32 == 0) {
+            body.BandPass(g.LowHz + g.SpanHz * u, 0.7f, kRate);
+            tone.BandPass(650.0f + 450.0f * w, 12.0f, kRate);
+        }
+        const float n = brown.Next(rng) + 0.4f * rng.Sym();
+        layer[i] +=
+            (g.Calm + g.Gust * u) * body.Process(n) + g.Whistle * u * w * tone.Process(rng.Sym());
+    }
+}
+
 } // namespace
 
 Mono Gearwheel() {
@@ -180,18 +207,8 @@ Mono Storm() {
     const size_t length = Frames(seconds), overlap = Frames(0.6f);
     Rng rng(0x6ea40004u);
     Mono layer = RainLayer(rng, length + overlap, 0.35f, 1100.0f, 0.45f);
-    // Roaring wind: brown noise through a band that opens and closes with the gusts.
-    Swell gust(rng, 1, 2, 5);
-    Biquad band, low;
-    low.LowPass(900.0f, 0.7f, kRate);
-    BrownNoise brown;
-    for (size_t i = 0; i < layer.size(); ++i) {
-        const float t = float(i) / kRate;
-        const float g = gust.At(t, seconds);
-        if (i % 32 == 0) band.BandPass(220.0f + 500.0f * g, 0.9f, kRate);
-        layer[i] += (0.5f + 1.2f * g) * band.Process(brown.Next(rng)) +
-                    0.5f * low.Process(brown.Next(rng)) * 0.5f;
-    }
+    // Roaring wind: a low band that opens with the gusts, and a faint howl.
+    AddGusts(layer, rng, seconds, {220.0f, 500.0f, 0.5f, 1.2f, 0.3f});
     HighPass(layer, 30.0f, kRate);
     return MakeLoop(layer, length, overlap);
 }
@@ -222,19 +239,7 @@ Mono Wind() {
     const size_t length = Frames(seconds), overlap = Frames(0.6f);
     Rng rng(0x6ea40006u);
     Mono layer(length + overlap, 0.0f);
-    Swell gust(rng, 1, 3, 4), whistle(rng, 2, 3, 5);
-    Biquad body, tone;
-    BrownNoise brown;
-    for (size_t i = 0; i < layer.size(); ++i) {
-        const float t = float(i) / kRate;
-        const float g = gust.At(t, seconds), w = whistle.At(t, seconds);
-        if (i % 32 == 0) {
-            body.BandPass(300.0f + 600.0f * g, 0.7f, kRate);
-            tone.BandPass(650.0f + 450.0f * w, 12.0f, kRate);
-        }
-        const float n = brown.Next(rng) + 0.4f * rng.Sym();
-        layer[i] = (0.25f + 0.9f * g) * body.Process(n) + 0.8f * g * w * tone.Process(rng.Sym());
-    }
+    AddGusts(layer, rng, seconds, {300.0f, 600.0f, 0.25f, 0.9f, 0.8f});
     HighPass(layer, 40.0f, kRate);
     return MakeLoop(layer, length, overlap);
 }
