@@ -17,7 +17,8 @@ namespace gen::pictures {
 class Rng {
 public:
     explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {
-        for (int i = 0; i < 4; ++i) Next();
+        for (int i = 0; i < 4; ++i)
+            Next();
     }
     uint32_t Next() {
         state_ ^= state_ << 13;
@@ -25,9 +26,9 @@ public:
         state_ ^= state_ << 5;
         return state_;
     }
-    double Uni() { return (Next() >> 8) * (1.0 / 16777216.0); }         // [0, 1)
-    double Range(double a, double b) { return a + (b - a) * Uni(); }   // [a, b)
-    double Sym() { return Uni() * 2.0 - 1.0; }                          // [-1, 1)
+    double Uni() { return (Next() >> 8) * (1.0 / 16777216.0); }      // [0, 1)
+    double Range(double a, double b) { return a + (b - a) * Uni(); } // [a, b)
+    double Sym() { return Uni() * 2.0 - 1.0; }                       // [-1, 1)
 
 private:
     uint32_t state_;
@@ -54,7 +55,7 @@ struct Canvas {
 
     cairo_surface_t* surface;
     cairo_t* cr;
-    int width, height; // pixels
+    int width, height;     // pixels
     double cx, cy, sw, sh; // the scene rectangle it covers
 };
 
@@ -73,10 +74,15 @@ struct Shade {
     double alpha = 1.0;
 };
 
+Shade Sh(Col base, Col light, Col dark, double ink = 0.9);
+// An ellipse path (a sub-path, so it can be combined with others).
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry);
+// A soft patch of colour c fading out to its rim: cast shadows, hollows, glows.
+void SoftPatch(cairo_t* cr, double x, double y, double rx, double ry, Col c, double alpha);
 void SetCol(cairo_t* cr, Col c, double a = 1.0);
 // Fills the shape built by `path` with the shade inside the box (x0,y0)-(x1,y1), then inks it.
-void PaintShape(cairo_t* cr, Rng& rng, const PathFn& path, const Shade& s, double x0, double y0,
-                double x1, double y1);
+void PaintShape(cairo_t* cr, Rng& rng, const PathFn& path, const Shade& s, double x0, double y0, double x1,
+                double y1);
 // Ink along an open or closed path already built by `path`.
 void InkLine(cairo_t* cr, const PathFn& path, double width, double alpha = 0.8);
 // Brush marks clipped to the current clip: n short strokes of colour c.

@@ -1,0 +1,463 @@
+// The landscape around the machine: the meadow with its flower bed, the hill, the tree (bare: its
+// crown is made of leaf particles), the two houses, the three lanterns, the sky and the clouds.
+#include "tools/gen/pictures/Album.h"
+
+#include <cmath>
+
+namespace gen::pictures {
+
+namespace {
+
+// Grass blades: short curved strokes rising from (x, y).
+void Blades(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1, int n, double h, Col a, Col b,
+            double alpha) {
+    cairo_save(cr);
+    for (int i = 0; i < n; ++i) {
+        const double x = rng.Range(x0, x1), y = rng.Range(y0, y1), l = h * rng.Range(0.5, 1.2);
+        const double lean = rng.Sym() * l * 0.5;
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x, y + l * 0.4, x + lean * 0.5, y + l * 0.8, x + lean, y + l);
+        cairo_set_line_width(cr, rng.Range(0.4, 0.9));
+        SetCol(cr, Mix(a, b, rng.Uni()), alpha);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// ---- Meadow --------------------------------------------------------------------------------
+
+const std::vector<Pt> kMeadow = {{30, 176},  {36, 200},  {70, 222},  {140, 230}, {220, 233}, {300, 231},
+                                 {380, 229}, {425, 220}, {440, 196}, {438, 166}, {420, 153}, {330, 149},
+                                 {250, 151}, {160, 149}, {70, 152},  {40, 160}};
+
+void Ground(Album& album) {
+    Canvas& c = album.Add("textures/ground.png", 1024, 256, 250, 180, 512, 128);
+    cairo_t* cr = c.cr;
+    Rng rng(701);
+    auto meadow = [](cairo_t* p) { SmoothClosed(p, kMeadow); };
+    // The earthen lip under the front edge, seen where the meadow overhangs the rock.
+    auto lip = [](cairo_t* p) {
+        SmoothOpen(
+            p, {{34, 168}, {40, 156}, {70, 148}, {160, 145}, {250, 147}, {330, 145}, {420, 149}, {439, 162}});
+        SmoothOpen(
+            p, {{439, 162}, {420, 143}, {330, 139}, {250, 141}, {160, 139}, {70, 142}, {44, 150}, {34, 168}});
+        cairo_close_path(p);
+    };
+    Shade ls = Sh(pal::Earth, pal::EarthLight, pal::EarthDark, 0.8);
+    ls.lightAngle = 90;
+    ls.strokeAngle = 90;
+    ls.strokeLen = 4;
+    PaintShape(cr, rng, lip, ls, 30, 138, 442, 170);
+    Shade s = Sh(pal::Grass, pal::GrassLight, pal::GrassDark, 1.1);
+    s.lightAngle = 95;
+    s.strokes = 2.0;
+    s.strokeLen = 5;
+    s.strokeAngle = 80;
+    PaintShape(cr, rng, meadow, s, 28, 148, 442, 234);
+    cairo_save(cr);
+    meadow(cr);
+    cairo_clip(cr);
+    // Far meadow paler and warmer, with soft patches of light and shade.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 234, 0, 195);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.93, 0.9, 0.6, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.93, 0.9, 0.6, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    for (int i = 0; i < 26; ++i) {
+        const double x = rng.Range(40, 430), y = rng.Range(152, 228);
+        auto pts = Blob(rng, x, y, rng.Range(12, 30), rng.Range(4, 8), 0.3, 10);
+        SmoothClosed(cr, pts);
+        SetCol(cr, rng.Uni() < 0.5 ? pal::GrassDark : pal::GrassLight, 0.16);
+        cairo_fill(cr);
+    }
+    // The flower bed: a ring of richer, darker green, dotted with small buds.
+    for (int k = 0; k < 3; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, 250, 183);
+        cairo_scale(cr, 160 - k * 30, 37 - k * 8);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetCol(cr, Hex(0x4f7a2a), 0.12);
+        cairo_fill(cr);
+    }
+    const Col buds[] = {Hex(0xf4e9d0), Hex(0xe8b04a), Hex(0xd86a6a), Hex(0xb58ad6)};
+    for (int i = 0; i < 140; ++i) {
+        const double a = rng.Uni() * 2 * M_PI, r = rng.Range(0.45, 1.0);
+        const double x = 250 + 195 * std::cos(a) * r, y = 183 + 44 * std::sin(a) * r;
+        cairo_arc(cr, x, y, rng.Range(0.6, 1.3), 0, 2 * M_PI);
+        SetCol(cr, buds[i % 4], 0.75);
+        cairo_fill(cr);
+    }
+    // A trodden path from the pit across toward the houses.
+    cairo_new_path(cr);
+    SmoothOpen(cr, {{108, 196}, {160, 206}, {230, 212}, {280, 212}});
+    cairo_set_line_width(cr, 4);
+    SetCol(cr, pal::EarthLight, 0.28);
+    cairo_stroke(cr);
+    Blades(cr, rng, 30, 440, 150, 232, 900, 3.2, pal::GrassDark, pal::GrassLight, 0.55);
+    cairo_restore(cr);
+    // Grass fringe hanging over the front edge.
+    cairo_save(cr);
+    for (int i = 0; i < 260; ++i) {
+        const double x = rng.Range(40, 434);
+        const double y = 150 + 2 * std::sin(x * 0.05);
+        const double l = rng.Range(3, 8);
+        cairo_move_to(cr, x, y + 2);
+        cairo_curve_to(cr, x + 1, y, x + rng.Sym() * 2, y - l * 0.6, x + rng.Sym() * 3, y - l);
+        cairo_set_line_width(cr, rng.Range(0.5, 1.0));
+        SetCol(cr, Mix(pal::GrassDark, pal::Grass, rng.Uni()), 0.85);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    Grain(c, 51, 0.12);
+}
+
+void Hill(Album& album) {
+    Canvas& c = album.Add("textures/hill.png", 256, 128, 177, 198, 128, 64);
+    cairo_t* cr = c.cr;
+    Rng rng(711);
+    auto hill = [](cairo_t* p) {
+        cairo_move_to(p, 122, 188);
+        cairo_curve_to(p, 140, 205, 160, 214, 182, 214);
+        cairo_curve_to(p, 205, 214, 222, 200, 236, 188);
+        cairo_curve_to(p, 215, 183, 145, 183, 122, 188);
+        cairo_close_path(p);
+    };
+    Shade s = Sh(Hex(0x8fb14c), Hex(0xd8e07c), Hex(0x4a7331), 1.0);
+    s.lightAngle = 110;
+    s.strokeAngle = 70;
+    s.strokeLen = 5;
+    s.strokes = 2;
+    PaintShape(cr, rng, hill, s, 122, 183, 236, 214);
+    cairo_save(cr);
+    hill(cr);
+    cairo_clip(cr);
+    Blades(cr, rng, 124, 234, 184, 212, 260, 2.8, pal::GrassDark, pal::GrassLight, 0.6);
+    // Two bushes on the crest.
+    for (const Pt& b : std::vector<Pt>{{160, 206}, {207, 203}}) {
+        auto pts = Blob(rng, b.x, b.y, 7, 4.5, 0.2, 10);
+        Shade bs = Sh(Hex(0x5b8a3a), Hex(0xa8c766), Hex(0x2d4d22), 0.8);
+        PaintShape(
+            cr, rng, [&](cairo_t* p) { SmoothClosed(p, pts); }, bs, b.x - 7, b.y - 5, b.x + 7, b.y + 5);
+    }
+    cairo_restore(cr);
+    // The hill's foot melts into the meadow.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 183, 0, 192);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    Grain(c, 52, 0.1);
+}
+
+// ---- Tree ----------------------------------------------------------------------------------
+
+void Branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double len, double width, int depth) {
+    const double a = angle * M_PI / 180.0;
+    const double bend = rng.Sym() * 0.3;
+    const double x1 = x + std::cos(a) * len, y1 = y + std::sin(a) * len;
+    const double mx = x + std::cos(a + bend) * len * 0.5, my = y + std::sin(a + bend) * len * 0.5;
+    const double nx = -std::sin(a), ny = std::cos(a);
+    const double w0 = width / 2, w1 = width * 0.62 / 2;
+    auto path = [=](cairo_t* p) {
+        cairo_move_to(p, x + nx * w0, y + ny * w0);
+        cairo_curve_to(p, mx + nx * w0, my + ny * w0, x1 + nx * w1, y1 + ny * w1, x1 + nx * w1, y1 + ny * w1);
+        cairo_line_to(p, x1 - nx * w1, y1 - ny * w1);
+        cairo_curve_to(p, x1 - nx * w1, y1 - ny * w1, mx - nx * w0, my - ny * w0, x - nx * w0, y - ny * w0);
+        cairo_close_path(p);
+    };
+    Shade s = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, std::min(0.9, width * 0.25 + 0.3));
+    s.lightAngle = 160;
+    s.strokeAngle = angle;
+    s.strokeLen = std::max(2.0, len * 0.3);
+    s.strokes = 3;
+    PaintShape(cr, rng, path, s, std::min(x, x1) - width, std::min(y, y1) - width, std::max(x, x1) + width,
+               std::max(y, y1) + width);
+    if (depth == 0 || width < 1.0) return;
+    const int kids = depth > 2 ? 2 : rng.Uni() < 0.6 ? 2 : 3;
+    for (int k = 0; k < kids; ++k) {
+        const double spread = (k - (kids - 1) / 2.0) * rng.Range(28, 42);
+        Branch(cr, rng, x1, y1, angle + spread + rng.Sym() * 8, len * rng.Range(0.62, 0.78), width * 0.62,
+               depth - 1);
+    }
+}
+
+void Tree(Album& album) {
+    Canvas& c = album.Add("textures/tree.png", 256, 512, 366, 292, 128, 256);
+    cairo_t* cr = c.cr;
+    Rng rng(721);
+    // Shadow on the meadow.
+    SoftPatch(cr, 368, 208, 30, 5, Hex(0x26330d), 0.45);
+    // Trunk with root flares, up to where it forks under the crown.
+    auto trunk = [](cairo_t* p) {
+        cairo_move_to(p, 346, 205);
+        cairo_curve_to(p, 354, 210, 357, 222, 357, 240);
+        cairo_curve_to(p, 357, 262, 356, 280, 359, 296);
+        cairo_line_to(p, 373, 296);
+        cairo_curve_to(p, 375, 280, 374, 262, 374, 240);
+        cairo_curve_to(p, 374, 222, 378, 210, 388, 205);
+        cairo_curve_to(p, 376, 203, 370, 206, 366, 204);
+        cairo_curve_to(p, 360, 206, 354, 203, 346, 205);
+        cairo_close_path(p);
+    };
+    Shade ts = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, 1.1);
+    ts.lightAngle = 170;
+    ts.strokeAngle = 90;
+    ts.strokeLen = 9;
+    ts.strokes = 3;
+    PaintShape(cr, rng, trunk, ts, 346, 203, 388, 296);
+    // Bark furrows.
+    cairo_save(cr);
+    trunk(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double x = rng.Range(358, 373);
+        cairo_move_to(cr, x, 212);
+        cairo_curve_to(cr, x + rng.Sym() * 2, 240, x + rng.Sym() * 2, 265, x + rng.Sym() * 2, 296);
+        cairo_set_line_width(cr, 0.6);
+        SetCol(cr, pal::WoodDark, 0.6);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // Limbs into the crown around (366, 302), and their twigs.
+    Branch(cr, rng, 364, 292, 128, 30, 7, 3);
+    Branch(cr, rng, 369, 292, 55, 30, 7, 3);
+    Branch(cr, rng, 366, 294, 92, 36, 6, 3);
+    Branch(cr, rng, 362, 270, 160, 18, 4, 2);
+    Branch(cr, rng, 371, 275, 20, 18, 4, 2);
+    // A knot hole.
+    cairo_save(cr);
+    cairo_translate(cr, 364, 250);
+    cairo_scale(cr, 2.2, 3.4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetCol(cr, pal::Ink, 0.8);
+    cairo_fill(cr);
+    Blades(cr, rng, 344, 390, 202, 207, 40, 4, pal::GrassDark, pal::Grass, 0.85);
+    Grain(c, 53, 0.1);
+}
+
+// ---- Houses --------------------------------------------------------------------------------
+
+struct HouseLook {
+    double x0, x1, y0, eave, peak, chimX, chimTop; // scene units
+    Col wall;
+    uint32_t seed;
+};
+
+void House(Album& album, const std::string& name, double cx, double cy, const HouseLook& h) {
+    Canvas& c = album.Add("textures/" + name + ".png", 128, 128, cx, cy, 64, 64);
+    cairo_t* cr = c.cr;
+    Rng rng(h.seed);
+    const double mid = (h.x0 + h.x1) / 2;
+    // Chimney behind the roof.
+    Shade ch = Sh(Hex(0xa0523a), Hex(0xdb8a62), Hex(0x4f2016), 0.8);
+    ch.strokes = 0.5;
+    PaintShape(
+        cr, rng, [&](cairo_t* p) { RoundRect(p, h.chimX - 2.6, h.eave, h.chimX + 2.6, h.chimTop - 1, 0.5); },
+        ch, h.chimX - 2.6, h.eave, h.chimX + 2.6, h.chimTop);
+    Shade cap = Sh(pal::Iron, pal::IronLight, pal::IronDark, 0.6);
+    PaintShape(
+        cr, rng,
+        [&](cairo_t* p) { RoundRect(p, h.chimX - 3.4, h.chimTop - 2, h.chimX + 3.4, h.chimTop, 0.5); }, cap,
+        h.chimX - 3.4, h.chimTop - 2, h.chimX + 3.4, h.chimTop);
+    // Walls.
+    Shade w = Sh(h.wall, pal::PlasterLight, pal::PlasterDark, 0.9);
+    w.lightAngle = 150;
+    w.strokeAngle = 90;
+    w.strokeLen = 3;
+    PaintShape(
+        cr, rng, [&](cairo_t* p) { RoundRect(p, h.x0, h.y0, h.x1, h.eave + 1, 0.8); }, w, h.x0, h.y0, h.x1,
+        h.eave + 1);
+    // Timber frame.
+    cairo_save(cr);
+    cairo_set_line_width(cr, 0.9);
+    SetCol(cr, pal::WoodDark, 0.7);
+    cairo_move_to(cr, h.x0 + 1, h.y0 + (h.eave - h.y0) * 0.5);
+    cairo_line_to(cr, h.x1 - 1, h.y0 + (h.eave - h.y0) * 0.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // Door and windows, warm panes.
+    const double wy = h.y0 + (h.eave - h.y0) * 0.72;
+    Shade pane = Sh(Hex(0xe7b35a), Hex(0xffe6a3), Hex(0x7a4a1e), 0.7);
+    pane.strokes = 0;
+    for (double wx : {h.x0 + 4.5, h.x1 - 4.5}) {
+        PaintShape(
+            cr, rng, [&](cairo_t* p) { RoundRect(p, wx - 2.4, wy - 2.4, wx + 2.4, wy + 2.4, 0.4); }, pane,
+            wx - 2.4, wy - 2.4, wx + 2.4, wy + 2.4);
+        InkLine(
+            cr,
+            [&](cairo_t* p) {
+                cairo_move_to(p, wx, wy - 2.4);
+                cairo_line_to(p, wx, wy + 2.4);
+                cairo_move_to(p, wx - 2.4, wy);
+                cairo_line_to(p, wx + 2.4, wy);
+            },
+            0.4, 0.6);
+    }
+    Shade door = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, 0.7);
+    door.strokeAngle = 90;
+    PaintShape(
+        cr, rng,
+        [&](cairo_t* p) {
+            cairo_move_to(p, mid - 2.6, h.y0);
+            cairo_line_to(p, mid - 2.6, h.y0 + 6.5);
+            cairo_arc(p, mid, h.y0 + 6.5, 2.6, M_PI, 0);
+            cairo_line_to(p, mid + 2.6, h.y0);
+            cairo_close_path(p);
+        },
+        door, mid - 2.6, h.y0, mid + 2.6, h.y0 + 9.1);
+    // Roof with tile rows.
+    auto roof = [&](cairo_t* p) {
+        cairo_move_to(p, h.x0 - 3, h.eave - 1);
+        cairo_line_to(p, mid, h.peak);
+        cairo_line_to(p, h.x1 + 3, h.eave - 1);
+        cairo_curve_to(p, h.x1, h.eave + 0.5, h.x0, h.eave + 0.5, h.x0 - 3, h.eave - 1);
+        cairo_close_path(p);
+    };
+    Shade r = Sh(pal::Roof, pal::RoofLight, pal::RoofDark, 1.0);
+    r.lightAngle = 120;
+    r.strokeAngle = 0;
+    r.strokeLen = 3;
+    r.strokes = 3;
+    PaintShape(cr, rng, roof, r, h.x0 - 3, h.eave - 1, h.x1 + 3, h.peak);
+    cairo_save(cr);
+    roof(cr);
+    cairo_clip(cr);
+    for (double y = h.eave + 1.5; y < h.peak; y += 2.6)
+        InkLine(
+            cr,
+            [&](cairo_t* p) {
+                cairo_move_to(p, h.x0 - 4, y);
+                cairo_line_to(p, h.x1 + 4, y);
+            },
+            0.35, 0.45);
+    cairo_restore(cr);
+    Blades(cr, rng, h.x0 - 2, h.x1 + 2, h.y0 - 1, h.y0 + 0.5, 30, 2.6, pal::GrassDark, pal::Grass, 0.9);
+    Grain(c, h.seed, 0.1);
+}
+
+// ---- Lanterns ------------------------------------------------------------------------------
+
+void Lantern(Album& album, int n) {
+    // Painted around its own centre; the flame burns at (+2, +20), held up on a short staff.
+    Canvas& c = album.Add("textures/lantern" + std::to_string(n) + ".png", 128, 128, 0, 0, 64, 64);
+    cairo_t* cr = c.cr;
+    Rng rng(730 + n);
+    Shade staff = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, 0.8);
+    staff.strokeAngle = 90;
+    PaintShape(
+        cr, rng, [](cairo_t* p) { RoundRect(p, 0.3, -31, 3.7, 6, 1.2); }, staff, 0.3, -31, 3.7, 6);
+    // Glass cage with a warm inside.
+    const Col glass[] = {Hex(0xf6dd94), Hex(0xf3c98a), Hex(0xefe0a8)};
+    Shade g = Sh(glass[(n - 1) % 3], Hex(0xfff8e0), Hex(0xb88a3c), 0.7);
+    g.strokes = 0.3;
+    g.lightAngle = 150;
+    g.alpha = 0.92;
+    PaintShape(
+        cr, rng,
+        [](cairo_t* p) {
+            cairo_move_to(p, -6, 8);
+            cairo_line_to(p, -7.5, 25);
+            cairo_line_to(p, 11.5, 25);
+            cairo_line_to(p, 10, 8);
+            cairo_close_path(p);
+        },
+        g, -7.5, 8, 11.5, 25);
+    // Wick and a painted flame glow.
+    SoftPatch(cr, 2, 18, 8, 8, Hex(0xffd066), 0.9);
+    InkLine(
+        cr,
+        [](cairo_t* p) {
+            cairo_move_to(p, 2, 10);
+            cairo_line_to(p, 2, 14);
+        },
+        0.7, 0.8);
+    // Iron frame: corner posts, base and roof with a ring.
+    Shade iron = Sh(pal::Iron, pal::IronLight, pal::IronDark, 0.7);
+    PaintShape(
+        cr, rng, [](cairo_t* p) { RoundRect(p, -8, 5, 12, 9, 1); }, iron, -8, 5, 12, 9);
+    InkLine(
+        cr,
+        [](cairo_t* p) {
+            cairo_move_to(p, -6, 8);
+            cairo_line_to(p, -7.5, 25);
+            cairo_move_to(p, 10, 8);
+            cairo_line_to(p, 11.5, 25);
+            cairo_move_to(p, 2, 8);
+            cairo_line_to(p, 2, 9);
+        },
+        1.1, 0.85);
+    Shade roof = Sh(Hex(0x6f4a2c), Hex(0xb0845a), Hex(0x2e1c10), 0.9);
+    roof.lightAngle = 120;
+    PaintShape(
+        cr, rng,
+        [](cairo_t* p) {
+            cairo_move_to(p, -10, 24.5);
+            cairo_curve_to(p, -4, 27, -1, 29, 2, 30);
+            cairo_curve_to(p, 5, 29, 8, 27, 14, 24.5);
+            cairo_close_path(p);
+        },
+        roof, -10, 24.5, 14, 30);
+    InkLine(
+        cr, [](cairo_t* p) { cairo_arc(p, 2, 30.3, 1.3, 0, 2 * M_PI); }, 0.7, 0.9);
+    Grain(c, 60 + n, 0.08);
+}
+
+// ---- Sky and clouds ------------------------------------------------------------------------
+
+void Sky(Album& album) {
+    // The sky object is never drawn (the clear colour is the sky); a soft gradient for completeness.
+    Canvas& c = album.Add("textures/sky.png", 256, 256, 0, 0, 1, 1);
+    PixelPaint(c, [](double u, double v, double* o) {
+        const double n = Fbm(u * 6, v * 6, 77, 3) * 0.06;
+        o[0] = 0.93 - v * 0.12 + n;
+        o[1] = 0.93 - v * 0.08 + n;
+        o[2] = 0.9 + v * 0.02 + n;
+        o[3] = 1;
+    });
+}
+
+// A long, thin stratus band: the clouds are 512 x 16 units and drift sideways.
+void CloudBand(Album& album, const std::string& file, uint32_t seed) {
+    Canvas& c = album.Add(file, 1024, 32, 0, 0, 512, 16);
+    PixelPaint(c, [seed](double u, double v, double* o) {
+        const double x = (u - 0.5) * 2;
+        const double ends = std::pow(std::max(0.0, 1 - x * x), 0.8);
+        const double puff = Fbm(u * 14, 0.5 + v * 0.8, seed, 4);
+        // Rounded tops, flatter bottoms: the band's height wanders along its length.
+        const double top = 0.15 + 0.55 * (1 - Fbm(u * 9, 3.1, seed + 5, 3) * ends);
+        const double y = v; // 0 at the top row
+        double a = 0;
+        if (y > top) a = std::min(1.0, (y - top) / 0.12) * std::min(1.0, (0.96 - y) / 0.12);
+        a *= ends * (0.55 + 0.6 * puff);
+        const double shade = std::clamp((y - top) / (0.96 - top + 1e-6), 0.0, 1.0);
+        o[0] = 0.97 - 0.38 * shade;
+        o[1] = 0.96 - 0.35 * shade;
+        o[2] = 0.95 - 0.25 * shade;
+        o[3] = std::clamp(a, 0.0, 1.0);
+    });
+    Grain(c, seed, 0.05);
+}
+
+} // namespace
+
+void PaintLandscape(Album& album) {
+    Sky(album);
+    CloudBand(album, "textures/cloud3.png", 741);
+    CloudBand(album, "textures/clouds.png", 742);
+    Ground(album);
+    Hill(album);
+    Tree(album);
+    House(album, "house1", 300, 231, {284, 312, 209, 232, 245, 286, 244, Hex(0xead7ad), 751});
+    House(album, "house2", 320, 227, {313, 331, 210, 227, 238, 329, 237, Hex(0xe2cfa9), 752});
+    for (int n = 1; n <= 3; ++n)
+        Lantern(album, n);
+}
+
+} // namespace gen::pictures
