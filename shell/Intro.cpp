@@ -56,16 +56,20 @@ void IntroDraw() {
     glEnable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glColor4f(0, 0, 0, (IntroTime / 5000) * 0.5f);
-    const size_t length = IntroText.size();
-    const int n = RoundInt(static_cast<double>(IntroTime) / 4000 * static_cast<double>(length));
     // The typed prefix reuses one buffer, so drawing it allocates nothing after the first frame.
     static std::string typed;
-    typed.assign(IntroText, 0, n < 0 ? 0 : static_cast<size_t>(n));
+    typed.assign(IntroText, 0, static_cast<size_t>(IntroTypedCount()));
     if (Font) Font->Print(typed, 80, 30, 120);
     DrawPicture(TextureTable.plim, LogoAlpha, 128, 64);
     DrawPicture(TextureTable.logo, TitleAlpha, 128, 128);
     glColor4f(0, 0, 0, TitleAlpha);
     if (Font) Font->Print(TitleText, 100, 282, 225);
+}
+
+int IntroTypedCount() {
+    const int length = static_cast<int>(IntroText.size());
+    const int n = RoundInt(static_cast<double>(IntroTime) / 4000 * length);
+    return n < 0 ? 0 : (n < length ? n : length);
 }
 
 void CreateMenuScene() {

@@ -18,4 +18,6 @@ public:
 void IntroInit();
 void IntroUpdate(float dt);
 void IntroDraw();
+// Characters of IntroText typed by now: IntroTime / 4000 of its length, ties to even.
+int IntroTypedCount();
 void CreateMenuScene();
