@@ -124,7 +124,7 @@ void Hill(Album& album) {
         cairo_curve_to(p, 215, 183, 145, 183, 122, 188);
         cairo_close_path(p);
     };
-    Shade s = Sh(Hex(0x8fb14c), Hex(0xd8e07c), Hex(0x4a7331), 1.0);
+    Shade s = Sh(Hex(0x8fb14c), Hex(0xd8e07c), Hex(0x4a7331), 0);
     s.lightAngle = 110;
     s.strokeAngle = 70;
     s.strokeLen = 5;
@@ -142,16 +142,16 @@ void Hill(Album& album) {
             cr, rng, [&](cairo_t* p) { SmoothClosed(p, pts); }, bs, b.x - 7, b.y - 5, b.x + 7, b.y + 5);
     }
     cairo_restore(cr);
-    // The hill's foot melts into the meadow.
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 183, 0, 192);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    // Only the crest is inked; the hill's foot melts into the meadow.
+    InkLine(
+        cr,
+        [](cairo_t* p) {
+            cairo_move_to(p, 124, 189.5);
+            cairo_curve_to(p, 140, 205, 160, 214, 182, 214);
+            cairo_curve_to(p, 205, 214, 222, 200, 234, 189.5);
+        },
+        0.9, 0.7);
+    FadeBelow(cr, 183, 192);
     Grain(c, 52, 0.1);
 }
 
@@ -225,11 +225,11 @@ void Tree(Album& album) {
     }
     cairo_restore(cr);
     // Limbs into the crown around (366, 302), and their twigs.
-    Branch(cr, rng, 364, 292, 128, 30, 7, 3);
-    Branch(cr, rng, 369, 292, 55, 30, 7, 3);
-    Branch(cr, rng, 366, 294, 92, 36, 6, 3);
-    Branch(cr, rng, 362, 270, 160, 18, 4, 2);
-    Branch(cr, rng, 371, 275, 20, 18, 4, 2);
+    Branch(cr, rng, 364, 292, 125, 22, 7, 2);
+    Branch(cr, rng, 369, 292, 55, 22, 7, 2);
+    Branch(cr, rng, 366, 294, 92, 27, 6, 2);
+    Branch(cr, rng, 362, 272, 155, 14, 4, 1);
+    Branch(cr, rng, 371, 276, 25, 14, 4, 1);
     // A knot hole.
     cairo_save(cr);
     cairo_translate(cr, 364, 250);

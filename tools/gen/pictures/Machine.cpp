@@ -606,6 +606,7 @@ void Pit(Album& album) {
         SetCol(cr, rng.Uni() < 0.5 ? pal::GrassDark : pal::GrassLight, 0.8);
         cairo_stroke(cr);
     }
+    FadeBelow(cr, -19, -10);
     Grain(c, 33, 0.1);
 }
 

@@ -246,6 +246,18 @@ void RoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r
     cairo_close_path(cr);
 }
 
+void FadeBelow(cairo_t* cr, double yClear, double ySolid) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, yClear, 0, ySolid);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
 void PixelPaint(Canvas& c, const std::function<void(double, double, double*)>& fn) {
     cairo_surface_flush(c.surface);
     unsigned char* data = cairo_image_surface_get_data(c.surface);

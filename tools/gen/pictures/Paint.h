@@ -99,6 +99,8 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& p);
 std::vector<Pt> Blob(Rng& rng, double cx, double cy, double rx, double ry, double wobble, int n = 18);
 void RoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
 
+// Fades what is painted to nothing below yClear, fully kept above ySolid (scene units).
+void FadeBelow(cairo_t* cr, double yClear, double ySolid);
 // Per-pixel painting in texture space: u, v in [0, 1], v = 0 at the top row. The function returns
 // straight RGBA in [0, 1]; the result is composited over what is already there.
 void PixelPaint(Canvas& c, const std::function<void(double u, double v, double* rgba)>& fn);

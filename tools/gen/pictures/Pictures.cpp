@@ -195,6 +195,35 @@ bool Preview(const Album& album, const Placed* objects, size_t count, bool parti
     return ok;
 }
 
+// Every picture on one sheet, each scaled into a cell over a two-tone grey, to judge them at a glance.
+bool Sheet(const Album& album, const std::string& path) {
+    constexpr int cell = 128, cols = 10;
+    const int count = static_cast<int>(album.All().size());
+    const int rows = (count + cols - 1) / cols;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cell, rows * cell);
+    cairo_t* cr = cairo_create(out);
+    for (int i = 0; i < count; ++i) {
+        const Canvas& c = *album.All()[i].canvas;
+        const int x = (i % cols) * cell, y = (i / cols) * cell;
+        const double grey = ((i + i / cols) % 2) ? 0.45 : 0.7;
+        cairo_set_source_rgb(cr, grey, grey, grey);
+        cairo_rectangle(cr, x, y, cell, cell);
+        cairo_fill(cr);
+        const double k =
+            std::min(static_cast<double>(cell - 8) / c.width, static_cast<double>(cell - 8) / c.height);
+        cairo_save(cr);
+        cairo_translate(cr, x + (cell - c.width * k) / 2, y + (cell - c.height * k) / 2);
+        cairo_scale(cr, k, k);
+        cairo_set_source_surface(cr, c.surface, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = WritePng(out, path);
+    cairo_surface_destroy(out);
+    return ok;
+}
+
 } // namespace
 
 Canvas& Album::Add(const std::string& file, int width, int height, double cx, double cy, double sw,
@@ -232,5 +261,6 @@ bool gen::GeneratePictures(const std::string& root) {
     ok = Preview(album, kField, n, false, 0.3, build + "/content-preview-night.png") && ok;
     ok = Preview(album, kPlay, m, true, 0, build + "/content-preview-play.png") && ok;
     ok = Preview(album, kPlay, m, true, 0.3, build + "/content-preview-play-night.png") && ok;
+    ok = Sheet(album, build + "/content-sheet.png") && ok;
     return ok;
 }

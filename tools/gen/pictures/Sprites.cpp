@@ -41,8 +41,9 @@ void Water(Album& album) {
         const double across = Gauss(u - 0.5, 0.16) * 0.75 + Gauss(u - 0.5, 0.05) * 0.25;
         const double along = Ramp(v, 0.0, 0.18) * (1 - Ramp(v, 0.82, 1.0));
         const double ripple = 0.8 + 0.3 * Fbm(u * 2, v * 10, 811, 3);
-        o[0] = 0.86;
-        o[1] = 0.95;
+        const double core = Gauss(u - 0.5, 0.06);
+        o[0] = 0.55 + 0.4 * core;
+        o[1] = 0.76 + 0.22 * core;
         o[2] = 1.0;
         o[3] = std::min(1.0, across * along * ripple);
     });
@@ -324,7 +325,7 @@ void Cursor(Album& album, bool pressed) {
         InkLine(
             cr, [](cairo_t* p) { cairo_arc(p, 0, 0, 3.2, 0, 2 * M_PI); }, 0.6, 0.5);
     }
-    const double k = pressed ? 0.88 : 1.0;
+    const double k = pressed ? 0.58 : 0.66;
     auto pointer = [k](cairo_t* p) {
         cairo_move_to(p, 0, 0);
         cairo_line_to(p, 0.4 * k, -10.5 * k);
