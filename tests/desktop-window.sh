@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The desktop game under a virtual X server: it opens a 500 × 500 window titled "Velmo", placed
+# where its client area is centred, prints nothing, and ends with exit code 0 when told to quit.
+# Without any display it ends at once, silently, with exit code 0.
+set -u
+velmo="$1"
+cd "$(dirname "$velmo")"
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$velmo" 2>&1)
+rc=$?
+[[ $rc -eq 0 && -z "$out" ]] || { echo "without a display: rc=$rc output='$out'"; exit 1; }
+
+result=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$0" >velmo.out 2>&1 & pid=$!
+  for i in $(seq 50); do
+    info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"" | grep -v "1x1")
+    [[ -n "$info" ]] && break
+    sleep 0.2
+  done
+  sleep 1
+  info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
+  kill -TERM $pid; wait $pid; rc=$?
+  echo "$info|$rc|$(cat velmo.out)"; rm -f velmo.out' "$velmo")
+echo "$result"
+[[ "$result" == *'"Velmo"'*'500x500+390+262'*'|0|' ]] || { echo "unexpected window or exit: $result"; exit 1; }
+exit 0
