@@ -27,10 +27,10 @@ uint64_t PassAt(uint64_t now) {
 
 // A platform of its own for settings tests: it neither makes a window nor moves into its folder.
 struct SettingsPlatform {
-    ScriptedPlatform Platform;
-    Platform* Saved;
-    explicit SettingsPlatform(const ScriptedOptions& o) : Platform(o, nullptr), Saved(CurrentPlatform) {
-        CurrentPlatform = &Platform;
+    ScriptedPlatform Scripted;
+    ::Platform* Saved;
+    explicit SettingsPlatform(const ScriptedOptions& o) : Scripted(o, nullptr), Saved(CurrentPlatform) {
+        CurrentPlatform = &Scripted;
     }
     ~SettingsPlatform() { CurrentPlatform = Saved; }
 };
@@ -206,10 +206,10 @@ TEST(Shell, ApplyScreenSizesAndCentresTheWindow) {
         EXPECT_EQ(screen.Width, c.size);
         EXPECT_EQ(screen.Height, c.size);
         EXPECT_FLOAT_EQ(screen.Aspect, 1.0f);
-        EXPECT_EQ(settings.Platform.WindowX(), c.x) << c.scale;
-        EXPECT_EQ(settings.Platform.WindowY(), c.y) << c.scale;
-        EXPECT_EQ(settings.Platform.ClientWidth(), c.size);
-        EXPECT_EQ(settings.Platform.ClientHeight(), c.size);
-        EXPECT_EQ(settings.Platform.CurrentSwapInterval(), 1);
+        EXPECT_EQ(settings.Scripted.WindowX(), c.x) << c.scale;
+        EXPECT_EQ(settings.Scripted.WindowY(), c.y) << c.scale;
+        EXPECT_EQ(settings.Scripted.ClientWidth(), c.size);
+        EXPECT_EQ(settings.Scripted.ClientHeight(), c.size);
+        EXPECT_EQ(settings.Scripted.CurrentSwapInterval(), 1);
     }
 }
