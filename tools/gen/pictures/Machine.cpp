@@ -655,11 +655,12 @@ void Lamp(Album& album) {
         cr, rng, [](cairo_t* p) { RoundRect(p, -3, -14, 3, -7, 1); }, yoke, -3, -14, 3, -7);
     // The barrel, widening to the lens.
     auto barrel = [](cairo_t* p) {
-        cairo_move_to(p, -6.5, -9);
-        cairo_line_to(p, -9, 8);
-        cairo_line_to(p, 9, 8);
-        cairo_line_to(p, 6.5, -9);
-        cairo_curve_to(p, 4, -11, -4, -11, -6.5, -9);
+        // A round-backed housing, widest at the lens like a searchlight's.
+        cairo_move_to(p, -9.5, 8);
+        cairo_line_to(p, -9, 0);
+        cairo_curve_to(p, -8.5, -8, -4, -11, 0, -11);
+        cairo_curve_to(p, 4, -11, 8.5, -8, 9, 0);
+        cairo_line_to(p, 9.5, 8);
         cairo_close_path(p);
     };
     Shade b = BrassShade(1.0);
