@@ -205,3 +205,12 @@ TEST(IntroReplay, FirstStartChoosesALanguageThenPlaysTheIntroAndTheGame) {
     EXPECT_EQ(JsonNumber(r.States[2], "IntroTime"), 8000);
     EXPECT_GT(JsonNumber(r.States[2], "GameTime"), 0);
 }
+
+TEST(IntroReplay, ClosingTheLanguageMenuStillStartsAndStopsTheGameCleanly) {
+    const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=\n");
+    const ReplayResult r = RunReplay(dir, "at 100 state\nat 200 close\n");
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    ASSERT_EQ(r.States.size(), 1u);
+    EXPECT_TRUE(JsonBool(r.States[0], "LanguageMenuActive"));
+    EXPECT_TRUE(r.Err.empty()) << r.Err;
+}
