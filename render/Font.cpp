@@ -6,7 +6,7 @@
 #include "render/Textures.h"
 #include "shell/Options.h"
 
-std::string GlyphOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`";
+std::string GlyphOrder = kDefaultGlyphOrder;
 TFont* Font = nullptr;
 
 namespace {

@@ -18,6 +18,9 @@ public:
     void Print(const std::string& text, float size, float x, float y);
 };
 
+// The order before any font file is read: space, digits, capitals and 23 signs; lower case is not
+// in it.
+constexpr const char* kDefaultGlyphOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`";
 // Characters of the font in cell order; replaced by the first line of font.txt in TFont().
 extern std::string GlyphOrder;
 // The one font; created by GameStart once the language is chosen, kept until exit.

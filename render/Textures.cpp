@@ -3,11 +3,25 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/PngImage.h"
 
 TTextureTable TextureTable;
 Vec3 TextureOffset;
+
+namespace {
+
+// The power of two GLU picks for a side: 3 × 2^k goes up to 4 × 2^k, anything else down.
+int NearestPowerOfTwo(int side) {
+    if (side <= 0) return side;
+    int power = 1;
+    for (unsigned v = unsigned(side); v != 1; v >>= 1, power *= 2)
+        if (v == 3) return power * 4;
+    return power;
+}
+
+} // namespace
 
 void BindTexture(GLuint name) { glBindTexture(GL_TEXTURE_2D, name); }
 
@@ -19,7 +33,20 @@ GLuint CreateTexture(int width, int height, const uint8_t* pixels) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // GLU scales sides that are not powers of two before it builds the levels.
+    // Sides that are not powers of two are scaled to the nearest powers first. GLU would do that
+    // itself, but its mipmap builder blackens the last row when only the width needs scaling (a
+    // one-row picture turns black entirely); its plain scaler does not.
+    const int scaledWidth = NearestPowerOfTwo(width), scaledHeight = NearestPowerOfTwo(height);
+    std::vector<uint8_t> scaled;
+    if (scaledWidth != width || scaledHeight != height) {
+        scaled.resize(size_t(scaledWidth) * scaledHeight * 4);
+        if (gluScaleImage(GL_RGBA, width, height, GL_UNSIGNED_BYTE, pixels, scaledWidth, scaledHeight,
+                          GL_UNSIGNED_BYTE, scaled.data()) == 0) {
+            pixels = scaled.data();
+            width = scaledWidth;
+            height = scaledHeight;
+        }
+    }
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
