@@ -42,6 +42,8 @@ struct LinkCase {
     int Starts; // times the file is started from its beginning
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.Name; }
+
 class SoundLinks : public testing::TestWithParam<LinkCase> {};
 
 TEST_P(SoundLinks, OnlyChangesToTwoStartAndOneOrThreeFadeOut) {
