@@ -297,3 +297,23 @@ TEST(Story, FramesShowVeilPointerTooltipAndNight) {
     EXPECT_LT(night.Green(480, 450), 130);
     EXPECT_GT(day.Green(480, 450), 200);
 }
+
+TEST(Story, DeveloperFiguresAreDrawnOnlyWithTheOption) {
+    const std::string script = "at 1000 move 123.6 200.5\nat 3000 shot dev.png\nend 3100\n";
+    auto darkest = [&](const char* developer) {
+        const std::string dir =
+            MakeRuntimeCopy(std::string("[Advanced]\nLocal=en\nLogo=0\nDeveloper=") + developer + "\n");
+        const ReplayResult r = RunReplay(dir, script, "--fps 20");
+        EXPECT_EQ(r.ExitCode, 0) << r.Err;
+        PngImage image;
+        if (!DecodePngFile(dir + "/out/dev.png", &image) || image.Width != 500) return -1;
+        int d = 255;
+        // The first line (frames per second) starts at (400, 400), clear of the tree's crown.
+        for (int y = 499 - 407; y <= 499 - 393; ++y)
+            for (int x = 395; x <= 470; ++x)
+                d = std::min<int>(d, image.Rgba[(y * 500 + x) * 4 + 1]);
+        return d;
+    };
+    EXPECT_LT(darkest("1"), 160);
+    EXPECT_GT(darkest("0"), 200);
+}
