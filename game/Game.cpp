@@ -48,10 +48,6 @@ void StopEmitterOver(int32_t index, float ms) {
     if (TParticlesEmitter* e = GameEmitter(index)) e->Stop(ms);
 }
 
-void ToggleEmitterOver(int32_t index, float ms) {
-    if (TParticlesEmitter* e = GameEmitter(index)) e->Toggle(ms);
-}
-
 namespace {
 TSOLantern* Lantern(int k) { return GameObjectAs<TSOLantern>(kLanternSlots[k]); }
 

@@ -108,4 +108,3 @@ TParticlesEmitter* GameEmitter(int32_t index);
 bool EmitterActive(int32_t index);
 void StartEmitterOver(int32_t index, float ms);
 void StopEmitterOver(int32_t index, float ms);
-void ToggleEmitterOver(int32_t index, float ms);
