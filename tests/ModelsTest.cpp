@@ -16,6 +16,17 @@ namespace {
 int FirstPixel(double lo) { return int(std::ceil(WorldToPixel(lo) - 0.5)); }
 int LastPixel(double hi) { return int(std::ceil(WorldToPixel(hi) - 0.5)) - 1; }
 
+// Draws a list the way sprites are drawn: moved to (x, y), scaled by (w, h), in white on black.
+std::vector<uint8_t> DrawList(GLuint list, float x, float y, float w, float h) {
+    glColor4f(1, 1, 1, 1);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(w, h, 1);
+    glCallList(list);
+    glPopMatrix();
+    return ReadPixels(0, 0, 500, 500);
+}
+
 } // namespace
 
 TEST(Models, QuadCoversItsScaledSize) {
@@ -23,15 +34,8 @@ TEST(Models, QuadCoversItsScaledSize) {
     if (QuadList == 0) BuildDisplayLists();
     BeginTestFrame(0);
     glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
-    glPushMatrix();
-    glTranslatef(100, 200, 0);
-    glScalef(16, 32, 1);
-    glCallList(QuadList);
-    glPopMatrix();
+    const LitBox box = FindLit(DrawList(QuadList, 100, 200, 16, 32), 500, 500);
     glEnable(GL_TEXTURE_2D);
-
-    const LitBox box = FindLit(ReadPixels(0, 0, 500, 500), 500, 500);
     EXPECT_NEAR(box.MinX, FirstPixel(92), 1);
     EXPECT_NEAR(box.MaxX, LastPixel(108), 1);
     EXPECT_NEAR(box.MinY, FirstPixel(184), 1);
@@ -54,14 +58,7 @@ TEST(Models, RayPointsUpAndShowsTheTexturesMiddle) {
 
     BeginTestFrame(0);
     BindTexture(texture);
-    glColor4f(1, 1, 1, 1);
-    glPushMatrix();
-    glTranslatef(250, 100, 0);
-    glScalef(300, 300, 1);
-    glCallList(RayList);
-    glPopMatrix();
-
-    const std::vector<uint8_t> px = ReadPixels(0, 0, 500, 500);
+    const std::vector<uint8_t> px = DrawList(RayList, 250, 100, 300, 300);
     const LitBox box = FindLit(px, 500, 500);
     EXPECT_NEAR(box.MinX, FirstPixel(205), 1);
     EXPECT_NEAR(box.MaxX, LastPixel(295), 1);
