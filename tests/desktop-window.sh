@@ -4,6 +4,8 @@
 # Without any display it ends at once, silently, with exit code 0.
 set -u
 velmo="$1"
+# The suite runs with the offscreen driver; the desktop game must find the real display.
+unset SDL_VIDEODRIVER
 cd "$(dirname "$velmo")"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$velmo" 2>&1)
