@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` into a temporary prefix must give the layout the game
+# expects (the executable beside options.ini and local/, the pictures and sounds in the data
+# folder), and the launcher on the PATH must start the game from any folder so that it finds
+# them. The game runs under a virtual X server and strace: every file it opens of its own must
+# be there, and it must open them all; then SIGTERM asks it to quit, which it does silently
+# with exit code 0.
+#   install-test.sh CMAKE BUILD_DIR STRACE
+set -u
+cmake="$1"
+build="$2"
+strace="$3"
+runtime="$build/runtime"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/usr"
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install"; }
+
+game="$prefix/lib/games/velmo"
+data="$prefix/share/games/velmo"
+launcher="$prefix/games/velmo"
+[[ -x "$launcher" && -x "$game/velmo" && ! -L "$game/velmo" ]] || fail "launcher or executable missing"
+
+# Every picture, sound and text the build made, unchanged, in the read-only data folder.
+(cd "$runtime" && find textures sound local -type f) >"$work/content"
+[[ $(wc -l <"$work/content") -gt 40 ]] || fail "the build's runtime folder looks empty"
+while read -r f; do
+  cmp -s "$runtime/$f" "$data/$f" || fail "$f not installed as built"
+done <"$work/content"
+
+# What must sit beside the executable: links that resolve into the data and the configuration.
+for link in options.ini local icons/velmo16.png icons/velmo32.png icons/velmo48.png; do
+  [[ -L "$game/$link" && -e "$game/$link" ]] || fail "$game/$link is not a working link"
+done
+[[ "$(readlink -f "$game/options.ini")" == "$prefix/etc/velmo/options.ini" ]] ||
+  fail "options.ini does not lead to the configuration folder"
+[[ "$(readlink -f "$game/local")" == "$data/local" ]] || fail "local does not lead to the data"
+for px in 16 32 48; do
+  cmp -s "$runtime/icons/velmo$px.png" "$prefix/share/icons/hicolor/${px}x$px/apps/velmo.png" ||
+    fail "the $px px icon"
+done
+for f in share/applications/io.github.velmo.Velmo.desktop \
+  share/metainfo/io.github.velmo.Velmo.metainfo.xml share/man/man6/velmo.6.gz \
+  share/doc/velmo/copyright share/doc/velmo/changelog.gz; do
+  [[ -s "$prefix/$f" ]] || fail "$f missing"
+done
+grep -q '^Exec=velmo$' "$prefix/share/applications/io.github.velmo.Velmo.desktop" ||
+  fail "the desktop entry does not start the launcher"
+
+# Straight into the game in English: the settings an administrator would edit.
+sed -i 's/^Local=.*/Local=en/; s/^Logo=.*/Logo=0/' "$prefix/etc/velmo/options.ini"
+
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+export STRACE="$strace" LAUNCHER="$launcher" WORK="$work"
+result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$STRACE" -f -qq -e trace=open,openat -e signal=none -o "$WORK/trace" "$LAUNCHER" \
+    >"$WORK/velmo.out" 2>&1 &
+  tracer=$!
+  info=""
+  for i in $(seq 50); do
+    info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"" | grep -v "1x1")
+    [[ -n "$info" ]] && break
+    sleep 0.2
+  done
+  sleep 2
+  info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
+  # The launcher has become the game; it is the tracer'"'"'s only child.
+  kill -TERM $(pgrep -P $tracer) 2>/dev/null
+  wait $tracer
+  rc=$?
+  echo "$info|$rc|$(cat "$WORK/velmo.out")"')
+[[ "$result" == *'"Velmo"'*'500x500'*'|0|' ]] || fail "unexpected window, exit or output: $result"
+
+# The game's own files: paths relative to the launcher's folder, and those beside the executable
+# (OpenAL's own look-up of alsoft.conf there is not the game's).
+grep -E 'open(at)?\(' "$work/trace" | grep -v 'alsoft\.conf' |
+  grep -E "\"([a-z]|${game//./\\.}/)" >"$work/opens"
+if grep -q ' = -1 ' "$work/opens"; then
+  grep ' = -1 ' "$work/opens"
+  fail "the game looked for files the install does not have"
+fi
+opened() { grep -qF "\"$1\", O_RDONLY) = " "$work/opens"; }
+for f in "$game/options.ini" "$game/local/en/main.ini" "$game/local/en/game.ini" \
+  "$game/icons/velmo48.png" local/en/font.png local/en/font.txt; do
+  opened "$f" || fail "the game did not open $f"
+done
+while read -r f; do
+  [[ "$f" == local/* ]] && continue
+  opened "$f" || fail "the game did not open $f"
+done <"$work/content"
+exit 0
