@@ -57,12 +57,19 @@ struct StoryRun {
         return at != std::string::npos && JsonValue(line.substr(at), "Active") == "true";
     }
     std::string SoundStates(long t) const { return JsonValue(GameAt(t), "SoundStates"); }
+    // Whether the sound with this file stem is playing (the replay's headless audio).
+    bool Playing(long t, const std::string& name) const {
+        const std::string& line = Line(t);
+        const size_t at = line.find("\"name\":\"" + name + "\"");
+        return at != std::string::npos && JsonValue(line.substr(at), "Playing") == "true";
+    }
 };
 
 StoryRun Play(const std::string& script) {
     StoryRun run;
     run.Dir = MakeRuntimeCopy(kOptions);
-    const ReplayResult r = RunReplay(run.Dir, ReadScript(script), "--fps 20");
+    const ReplayResult r =
+        RunReplay(run.Dir, ReadScript(script), "--fps 20 --audio '" + run.Dir + "/story.wav'");
     run.ExitCode = r.ExitCode;
     run.Err = r.Err;
     for (const std::string& s : r.States)
@@ -132,6 +139,8 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(r.ObjectState(6000, "sky"), 2);
     EXPECT_TRUE(r.EmitterActive(6000, kRain));
     EXPECT_EQ(r.SoundStates(6000), "[2,1,1]");
+    EXPECT_TRUE(r.Playing(6000, "wind"));
+    EXPECT_TRUE(r.Playing(6000, "rain"));
 
     // Ground clicked in the rain: flowers, and the storm of stage 3 with its 30 s event.
     EXPECT_EQ(r.Game(9000, "Stage"), 3);
@@ -151,6 +160,9 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_TRUE(r.EmitterActive(14000, kGleams));
     EXPECT_EQ(r.Game(14000, "WindTarget"), 1);
     EXPECT_GT(r.Game(14000, "SkyTarget"), 0.8);
+    EXPECT_TRUE(r.Playing(14000, "light"));
+    EXPECT_TRUE(r.Playing(14000, "storm"));
+    EXPECT_FALSE(r.Playing(14000, "rain"));
 
     // SkyTarget past 0.95: stage 4 with +1, a 3 s event, the pit closed (the lamp goes dark).
     EXPECT_EQ(r.Game(20000, "Stage"), 4);
@@ -168,6 +180,9 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(JsonValue(r.GameAt(24000), "Keep"), "false");
     EXPECT_FALSE(r.EmitterActive(30000, kStorm));
     EXPECT_EQ(r.SoundStates(30000), "[1,1,2]");
+    EXPECT_TRUE(r.Playing(30000, "lantern"));
+    EXPECT_FALSE(r.Playing(30000, "wind"));
+    EXPECT_FALSE(r.Playing(30000, "storm"));
 
     // House 1 after nightfall (Sky below 0.45): smoke, stars and a 20 s event.
     EXPECT_LT(r.Game(49000, "Sky"), 0.45);
@@ -196,6 +211,7 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
 
     // The bottom stamped on while the engine runs: the gearwheel falls out, stage 2 with -1.
     EXPECT_EQ(r.ObjectState(2000, "piston_base"), 2);
+    EXPECT_TRUE(r.Playing(2000, "engine"));
     EXPECT_EQ(r.Game(3000, "Stage"), 2);
     EXPECT_EQ(r.Game(3000, "Score"), -1);
     EXPECT_FALSE(r.GameFlag(3000, "ArrowUp"));
@@ -217,6 +233,7 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
     // Tap open and bottom stamped on: the piece comes loose with falling stones.
     EXPECT_EQ(r.ObjectState(41000, "tap"), 2);
     EXPECT_TRUE(r.EmitterActive(41000, kWater));
+    EXPECT_TRUE(r.Playing(41000, "water"));
     EXPECT_EQ(r.ObjectState(43000, "bottom_piece"), 2);
     EXPECT_TRUE(r.EmitterActive(43000, kStones));
     // It falls 3 s later and its 3 s event replaces the storm's.
@@ -228,6 +245,7 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(r.Game(49000, "Score"), -4);
     EXPECT_EQ(r.Game(49000, "WindTarget"), 3);
     EXPECT_EQ(r.ObjectState(49000, "gearwheel"), 2);
+    EXPECT_TRUE(r.Playing(50000, "gearwheel"));
     EXPECT_TRUE(r.EmitterActive(49000, kRain));
     EXPECT_TRUE(r.EmitterActive(49000, kStorm));
     EXPECT_EQ(r.ObjectState(49000, "pit"), 1);
