@@ -101,7 +101,7 @@ void TSound::Update(float dt) {
     }
     if (Immediate) return;
     if (FadeDir == 0) {
-        // Pausing every step keeps a faded-out loop paused whatever started it meanwhile.
+        // A faded-out loop is paused rather than left running unheard; every step, as it costs nothing.
         if (Level < 0.5f) AudioChannelPause(Channel);
         return;
     }
