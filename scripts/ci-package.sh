@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The Debian package: built with cpack from the existing build folder ($VELMO_BUILD_DIR or
+# ./build), checked with lintian (errors fail, warnings are shown), desktop-file-validate and
+# appstreamcli, then installed with apt-get, looked at, started once under a virtual X server
+# when one is there, and purged again. Needs root for the install (CI runs as root).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMO_BUILD_DIR:-$here/build}"
+
+# The checkers; `file` is what cpack uses to find the binaries for dpkg-shlibdeps.
+tools=(lintian desktop-file-utils appstream file)
+missing=()
+for pkg in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "the packaging check needs: sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+[[ $(id -u) -eq 0 ]] || { echo "installing the package needs root" >&2; exit 1; }
+
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+installed=0
+cleanup() {
+  if ((installed)); then
+    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y velmo >/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake --build "$build" -j 2 >/dev/null
+[[ -f "$build/CPackConfig.cmake" ]] || fail "no configured build in $build"
+(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/velmo_*.deb)
+echo "== $(basename "$deb")"
+dpkg-deb --field "$deb" Package Version Section Depends
+
+echo "== lintian"
+rc=0
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || rc=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+((rc == 0)) || fail "lintian found errors"
+
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+echo "== desktop-file-validate"
+desktop-file-validate "$work/tree/usr/share/applications/io.github.velmo.Velmo.desktop"
+echo "== appstreamcli validate"
+appstreamcli validate --no-net "$work/tree/usr/share/metainfo/io.github.velmo.Velmo.metainfo.xml"
+
+echo "== apt-get install"
+if dpkg-query -W -f='${Status}' velmo 2>/dev/null | grep -q "install ok installed"; then
+  echo "velmo is installed on this machine already; not replacing it" >&2
+  exit 1
+fi
+installed=1
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; exit 1; }
+[[ -x /usr/games/velmo ]] || fail "/usr/games/velmo is missing"
+dpkg -L velmo >"$work/files"
+for f in /usr/share/icons/hicolor/48x48/apps/velmo.png /usr/share/applications/io.github.velmo.Velmo.desktop \
+  /usr/lib/games/velmo/velmo /etc/velmo/options.ini; do
+  grep -qx "$f" "$work/files" || fail "dpkg -L velmo does not list $f"
+done
+for link in options.ini local/en/main.ini icons/velmo48.png; do
+  [[ -e "/usr/lib/games/velmo/$link" ]] || fail "/usr/lib/games/velmo/$link does not resolve"
+done
+dpkg-query -W -f='${Conffiles}\n' velmo | grep -q '/etc/velmo/options.ini' ||
+  fail "/etc/velmo/options.ini is not a conffile"
+
+# Started the way the desktop's menu does, from its entry's Exec line with a user's PATH.
+if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
+  echo "== start from the menu entry"
+  exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.velmo.Velmo.desktop)
+  result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" \
+    ALSOFT_DRIVERS=null EXEC_LINE="$exec_line" OUT="$work/velmo.out" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    $EXEC_LINE >"$OUT" 2>&1 & pid=$!
+    for i in $(seq 50); do
+      xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"" | grep -qv "1x1" && break
+      sleep 0.2
+    done
+    info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
+    kill -TERM $pid; wait $pid; rc=$?
+    echo "$info|$rc|$(cat "$OUT")"')
+  [[ "$result" == *'"Velmo"'*'500x500'*'|0|' ]] || fail "the installed game did not start: $result"
+  echo "a 500x500 \"Velmo\" window, exit code 0"
+fi
+
+echo "== apt-get remove --purge"
+DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y velmo >/dev/null
+installed=0
+[[ ! -e /usr/games/velmo && ! -e /etc/velmo ]] || fail "the package left files behind"
+echo "packaging: ok"
