@@ -55,7 +55,7 @@ grep -q '^Exec=velmo$' "$prefix/share/applications/io.github.velmo.Velmo.desktop
 sed -i 's/^Local=.*/Local=en/; s/^Logo=.*/Logo=0/' "$prefix/etc/velmo/options.ini"
 
 mkdir "$work/elsewhere"
-cd "$work/elsewhere"
+cd "$work/elsewhere" || fail "no folder to start from"
 export STRACE="$strace" LAUNCHER="$launcher" WORK="$work"
 result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
@@ -70,12 +70,15 @@ result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
   done
   sleep 2
   info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
-  # The launcher has become the game; it is the tracer'"'"'s only child.
-  kill -TERM $(pgrep -P $tracer) 2>/dev/null
+  # The launcher execs the game, so the first process in the trace is the game by now.
+  pid=$(awk "NR == 1 { print \$1 }" "$WORK/trace")
+  where="$(readlink /proc/$pid/exe) in $(readlink /proc/$pid/cwd)"
+  kill -TERM $pid 2>/dev/null
   wait $tracer
   rc=$?
-  echo "$info|$rc|$(cat "$WORK/velmo.out")"')
-[[ "$result" == *'"Velmo"'*'500x500'*'|0|' ]] || fail "unexpected window, exit or output: $result"
+  echo "$info|$where|$rc|$(cat "$WORK/velmo.out")"')
+[[ "$result" == *'"Velmo"'*'500x500'*"|$game/velmo in $data|0|" ]] ||
+  fail "unexpected window, program, folder, exit or output: $result"
 
 # The game's own files: paths relative to the launcher's folder, and those beside the executable
 # (OpenAL's own look-up of alsoft.conf there is not the game's).
