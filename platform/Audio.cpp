@@ -171,31 +171,44 @@ bool AudioInit() {
 
 bool AudioActive() { return Context != nullptr; }
 
-uint32_t AudioStreamCreateFile(const std::string& path) {
-    if (!Context) return 0;
-    std::string bytes;
-    if (!ReadWholeFile(path, &bytes, kMaxWavBytes) || !WavLooksPlayable(bytes)) return 0;
-
+bool AudioDecodeWav(const std::string& bytes, WavSamples* out) {
+    *out = WavSamples();
+    if (bytes.size() > kMaxWavBytes || !WavLooksPlayable(bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return 0;
+    if (!rw) return false;
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return false;
     const bool eight = spec.format == AUDIO_U8;
     const int frame = spec.channels * (eight ? 1 : 2);
-    if ((!eight && spec.format != AUDIO_S16LSB) || (spec.channels != 1 && spec.channels != 2) ||
-        spec.freq <= 0 || length == 0 || length % frame != 0) {
-        SDL_FreeWAV(data);
-        return 0;
+    const bool ok = (eight || spec.format == AUDIO_S16LSB) && (spec.channels == 1 || spec.channels == 2) &&
+                    spec.freq > 0 && length > 0 && length % frame == 0;
+    if (ok) {
+        out->Rate = spec.freq;
+        out->Channels = spec.channels;
+        out->Bits = eight ? 8 : 16;
+        out->Pcm.assign(data, data + length);
     }
+    SDL_FreeWAV(data);
+    return ok;
+}
+
+uint32_t AudioStreamCreateFile(const std::string& path) {
+    if (!Context) return 0;
+    std::string bytes;
+    WavSamples wav;
+    if (!ReadWholeFile(path, &bytes, kMaxWavBytes) || !AudioDecodeWav(bytes, &wav)) return 0;
+    const bool eight = wav.Bits == 8;
+    const Uint8* data = wav.Pcm.data();
+    const Uint32 length = static_cast<Uint32>(wav.Pcm.size());
 
     // A mono file is heard in the middle at full level on both sides, as the game was mixed:
     // duplicated into a stereo buffer that goes straight to the two outputs, unpanned.
     std::vector<Uint8> stereo;
     const Uint8* pcm = data;
     Uint32 pcmLength = length;
-    bool isStereo = spec.channels == 2;
+    bool isStereo = wav.Channels == 2;
     if (!isStereo && DirectChannels) {
         const int sample = eight ? 1 : 2;
         stereo.resize(size_t(length) * 2);
@@ -212,10 +225,9 @@ uint32_t AudioStreamCreateFile(const std::string& path) {
 
     alGetError();
     Channel c;
-    c.Rate = spec.freq;
+    c.Rate = wav.Rate;
     alGenBuffers(1, &c.Buffer);
-    alBufferData(c.Buffer, format, pcm, static_cast<ALsizei>(pcmLength), spec.freq);
-    SDL_FreeWAV(data);
+    alBufferData(c.Buffer, format, pcm, static_cast<ALsizei>(pcmLength), wav.Rate);
     alGenSources(1, &c.Source);
     if (alGetError() != AL_NO_ERROR) {
         if (alIsSource(c.Source)) alDeleteSources(1, &c.Source);

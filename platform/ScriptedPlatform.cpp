@@ -5,6 +5,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -154,11 +155,15 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
         std::string what;
         ok = ok && static_cast<bool>(in >> what);
         if (ok && what == "move") {
-            double x, y;
-            ok = ParseNumber(in, &x) && ParseNumber(in, &y);
+            // A coordinate beyond what a float holds is no position (and cannot be converted).
+            double x = 0, y = 0;
+            ok = ParseNumber(in, &x) && ParseNumber(in, &y) && std::fabs(x) <= FLT_MAX &&
+                 std::fabs(y) <= FLT_MAX;
             e.What = Event::Move;
-            e.X = static_cast<float>(x);
-            e.Y = static_cast<float>(y);
+            if (ok) {
+                e.X = static_cast<float>(x);
+                e.Y = static_cast<float>(y);
+            }
         } else if (ok && what == "press") {
             e.What = Event::Press;
         } else if (ok && what == "release") {
@@ -166,10 +171,10 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
         } else if (ok && what == "click") {
             e.What = Event::Click;
         } else if (ok && what == "key") {
-            double k;
+            double k = 0;
             ok = ParseNumber(in, &k) && k >= 0 && k < 65536 && k == std::floor(k);
             e.What = Event::Key;
-            e.Code = static_cast<uint32_t>(k);
+            if (ok) e.Code = static_cast<uint32_t>(k); // out of range it would not convert
         } else if (ok && what == "close") {
             e.What = Event::Close;
         } else if (ok && what == "shot") {

@@ -11,9 +11,8 @@ TFont* Font = nullptr;
 
 namespace {
 
-constexpr int kGlyphCells = 64;       // the sheet is 8 × 8 cells
-constexpr size_t kMaxGlyphOrder = 64; // characters of font.txt's first line that count
-constexpr float kLineStep = 2.5f;     // glyph units down per line break
+constexpr int kGlyphCells = 64;   // the sheet is 8 × 8 cells
+constexpr float kLineStep = 2.5f; // glyph units down per line break
 
 // Colours picked by "^" and a digit; anything but a digit picks entry 0.
 constexpr Color4 GlyphPalette[10] = {
@@ -34,17 +33,20 @@ int32_t Wrap32Mul(int32_t a, int32_t b) {
 
 } // namespace
 
+bool ReadGlyphOrder(const std::string& path, std::string* order) {
+    if (!FileExists(path)) return false;
+    TextFile file;
+    std::string line; // an empty file reads as an empty first line
+    if (file.Open(path)) file.ReadLine(&line);
+    *order = line.substr(0, kMaxGlyphOrder);
+    return true;
+}
+
 TFont::TFont() {
     const std::string folder = "local\\" + LanguageFolder();
     Advance = 1.0f;
     Texture = LoadTexture(folder + "\\font.png");
-    const std::string orderPath = folder + "\\font.txt";
-    if (FileExists(orderPath)) {
-        TextFile file;
-        std::string line; // an empty file reads as an empty first line
-        if (file.Open(orderPath)) file.ReadLine(&line);
-        GlyphOrder = line.substr(0, kMaxGlyphOrder);
-    }
+    ReadGlyphOrder(folder + "\\font.txt", &GlyphOrder);
 
     // List ListBase + p shows cell p - 1; list 0 is built (over "cell -1") but never called.
     ListBase = glGenLists(kGlyphCells);

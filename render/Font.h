@@ -21,6 +21,10 @@ public:
 // The order before any font file is read: space, digits, capitals and 23 signs; lower case is not
 // in it.
 constexpr const char* kDefaultGlyphOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`";
+constexpr size_t kMaxGlyphOrder = 64; // characters of font.txt's first line that count
+// The first line of an order file, cut to kMaxGlyphOrder characters, into order; false, and order
+// untouched, when there is no such file. Needs no GL.
+bool ReadGlyphOrder(const std::string& path, std::string* order);
 // Characters of the font in cell order; replaced by the first line of font.txt in TFont().
 extern std::string GlyphOrder;
 // The one font; created by GameStart once the language is chosen, kept until exit.

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# CI: builds the libFuzzer targets with clang (ASan + UBSan) and runs each for a fixed budget,
+# seeded from the files the build generates, the PNG suite and the story scripts. A crash, a
+# sanitizer report or a failed check stops the script with the input that caused it.
+#   bash scripts/ci-fuzz.sh            # 20 s per target
+#   VELMO_FUZZ_SECONDS=300 bash scripts/ci-fuzz.sh
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMO_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+seconds="${VELMO_FUZZ_SECONDS:-20}"
+jobs="${VELMO_JOBS:-2}"
+
+if ! command -v clang++ >/dev/null; then
+  if [[ $(id -u) -eq 0 ]]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y --no-install-recommends clang libclang-rt-dev >/dev/null
+  else
+    echo "ci-fuzz: clang is missing; install it with: sudo apt-get install -y clang libclang-rt-dev" >&2
+    exit 1
+  fi
+fi
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELMO_FUZZ=ON -DVELMO_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target velmo-fuzz velmo_content
+
+runtime="$build/runtime"
+seeds="$here/tests/fuzz/seeds"
+shared="${VELMO_SHARED_DIR:-$here/../shared}"
+[[ -d "$shared/testdata" ]] || shared=/work/shared
+work="$build/fuzz-run"
+rm -rf "$work"
+mkdir -p "$work/artifacts"
+
+# corpus NAME FILES...: a fresh corpus folder holding copies of the files that exist.
+corpus() {
+  local dir="$work/corpus-$1"
+  shift
+  mkdir -p "$dir"
+  local f
+  for f in "$@"; do [[ -f "$f" ]] && cp "$f" "$dir/$(basename "$(dirname "$f")")-$(basename "$f")"; done
+  return 0
+}
+# The smallest files of a folder: large inputs only slow the fuzzer down.
+smallest() { ls -S "$1"/*."$2" 2>/dev/null | tail -n "$3"; }
+
+corpus ini "$runtime"/options.ini "$runtime"/local/*/*.ini "$seeds"/ini/*
+corpus png $(smallest "$runtime/textures" png 24) $(smallest "$runtime/local/en" png 2) \
+  "$shared"/testdata/pngsuite/png/*.png
+corpus wav $(smallest "$runtime/sound" wav 4) $(smallest "$runtime/sound/music" wav 1) "$seeds"/wav/*
+corpus glyph-order "$runtime"/local/*/font.txt "$runtime"/local/languages.txt "$seeds"/glyph-order/*
+corpus script "$here"/tests/scripts/*.txt "$seeds"/script/*
+
+status=0
+for target in ini png wav glyph-order script; do
+  dict=()
+  [[ -f "$here/tests/fuzz/$target.dict" ]] && dict=(-dict="$here/tests/fuzz/$target.dict")
+  echo "== fuzz-$target: $(ls "$work/corpus-$target" | wc -l) seeds, ${seconds} s"
+  if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+        "$build/tests/fuzz/fuzz-$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/$target-" \
+        "$work/corpus-$target" >"$work/$target.log" 2>&1); then
+    status=1
+    tail -n 60 "$work/$target.log" >&2
+    echo "ci-fuzz: fuzz-$target failed; the input is in $work/artifacts/" >&2
+  else
+    grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$work/$target.log" | tail -n 2
+  fi
+done
+exit "$status"
