@@ -179,6 +179,9 @@ TEST_P(LanguageContent, HintsCoverEveryPickableStateAndFit) {
             EXPECT_FALSE(hint->second.empty()) << where;
             ExpectInFont(hint->second, order, where);
             ExpectTooltipInView(hint->second, o.X, o.Y, where);
+            // A tooltip is one line high, and a colour code would show its text at full opacity
+            // before the box fades in.
+            EXPECT_EQ(hint->second.find('^'), std::string::npos) << where;
         }
     }
 }
@@ -205,6 +208,7 @@ TEST_P(LanguageContent, MainTextsUseTheFontAndFit) {
         ASSERT_FALSE(text.empty() || x.empty() || y.empty()) << key;
         ExpectInFont(text, order, key);
         ExpectTooltipInView(text, std::stoi(x), std::stoi(y), key);
+        EXPECT_EQ(text.find('^'), std::string::npos) << key; // fades in with its box
     }
 }
 

@@ -1,7 +1,9 @@
 // The words of the game. Texts use only the characters of their font's glyph order; "^B" breaks
-// a line, "^4" turns the rest gold. A tooltip's box grows by 10 units for every character of the
-// text, codes included, so each hint is kept short enough for its box to end inside the view
-// (the tree's anchor at x 362 allows 13 characters, the right lantern's at x 435 only 5).
+// a line (only the intro uses it: a tooltip's box is one line high). Tooltips and closing texts
+// carry no colour codes, because a colour code sets full opacity and the text would then show
+// before its box fades in. A box grows by 10 units for every character of the text, so each hint
+// is kept short enough for its box to end inside the view (the tree's anchor at x 362 allows 13
+// characters, the right lantern's at x 435 only 5).
 #include "tools/gen/languages/LanguageTexts.h"
 
 namespace gen {
@@ -29,12 +31,12 @@ LanguageTexts English() {
     t.Endings = {
         {"THE STORM HAS PASSED.", 40, 440},        {"THE FLOWERS ARE IN BLOOM.", 60, 400},
         {"THE LANTERNS BURN ALL NIGHT.", 80, 360}, {"SMOKE RISES FROM THE CHIMNEYS.", 100, 320},
-        {"^4THE VALLEY IS AT PEACE.", 120, 280},   {"THE STORM NEVER ENDED.", 40, 440},
+        {"THE VALLEY IS AT PEACE.", 120, 280},   {"THE STORM NEVER ENDED.", 40, 440},
         {"THE MACHINE FELL APART.", 60, 400},      {"THE LIGHTS WENT OUT ONE BY ONE.", 80, 360},
-        {"^4THE VALLEY IS LOST.", 100, 320},
+        {"THE VALLEY IS LOST.", 100, 320},
     };
     t.GameHints = {
-        {"sky", {"THE SKY IS CLEAR.^B^4TOO CLEAR?", "THE WIND IS UP.^BTHE CLOUDS GATHER."}},
+        {"sky", {"THE SKY IS CLEAR. TOO CLEAR?", "THE WIND IS UP. CLOUDS GATHER."}},
         {"clouds", {"HEAVY WITH RAIN?"}},
         {"bottom", {"IT HOLDS. FOR NOW."}},
         {"bottom_back1", {"IT HOLDS. FOR NOW."}},
@@ -43,9 +45,9 @@ LanguageTexts English() {
         {"lantern1", {"CATCH ME!", "BURNING BRIGHT."}},
         {"lantern2", {"BOO!", "WARM"}},
         {"lantern3", {"HERE I AM!", "A SMALL FLAME."}},
-        {"ground", {"THIRSTY EARTH.^BIT WAITS FOR RAIN."}},
+        {"ground", {"THIRSTY EARTH WAITS FOR RAIN."}},
         {"hill", {"A LITTLE HILL. NICE VIEW."}},
-        {"tap", {"THE TAP IS SHUT TIGHT.", "WATER RUNS UNDER^BTHE MACHINE."}},
+        {"tap", {"THE TAP IS SHUT TIGHT.", "WATER RUNS UNDER THE MACHINE."}},
         {"tap_water", {"IT SOAKS INTO THE BOTTOM."}},
         {"tree", {"AN OLD TREE.", "ALL BARE NOW."}},
         {"house1", {"AN EMPTY HEARTH.", "SMOKE AND STARS."}},
@@ -78,14 +80,14 @@ LanguageTexts Russian() {
         {"ЦВЕТЫ РАСПУСТИЛИСЬ.", 60, 400},
         {"ФОНАРИ ГОРЯТ ВСЮ НОЧЬ.", 80, 360},
         {"ИЗ ТРУБ ИДЁТ ДЫМ.", 100, 320},
-        {"^4В ДОЛИНЕ ЦАРИТ ПОКОЙ.", 120, 280},
+        {"В ДОЛИНЕ ЦАРИТ ПОКОЙ.", 120, 280},
         {"БУРЯ ТАК И НЕ УТИХЛА.", 40, 440},
         {"МАШИНА РАЗВАЛИЛАСЬ.", 60, 400},
         {"ОГНИ ГАСЛИ ОДИН ЗА ДРУГИМ.", 80, 360},
-        {"^4ДОЛИНА ПОТЕРЯНА.", 100, 320},
+        {"ДОЛИНА ПОТЕРЯНА.", 100, 320},
     };
     t.GameHints = {
-        {"sky", {"НЕБО ЧИСТОЕ.^B^4СЛИШКОМ ЧИСТОЕ?", "ПОДНЯЛСЯ ВЕТЕР.^BСОБИРАЮТСЯ ТУЧИ."}},
+        {"sky", {"НЕБО ЧИСТОЕ. СЛИШКОМ ЧИСТОЕ?", "ПОДНЯЛСЯ ВЕТЕР. СОБИРАЮТСЯ ТУЧИ."}},
         {"clouds", {"ПОЛНЫ ДОЖДЯ?"}},
         {"bottom", {"ДЕРЖИТСЯ. ПОКА."}},
         {"bottom_back1", {"ДЕРЖИТСЯ. ПОКА."}},
@@ -94,9 +96,9 @@ LanguageTexts Russian() {
         {"lantern1", {"ПОЙМАЙ МЕНЯ!", "ГОРИТ ЯРКО."}},
         {"lantern2", {"БУ!", "ТЕПЛО"}},
         {"lantern3", {"А ВОТ И Я!", "МАЛЕНЬКИЙ ОГОНЁК."}},
-        {"ground", {"СУХАЯ ЗЕМЛЯ.^BОНА ЖДЁТ ДОЖДЯ."}},
+        {"ground", {"СУХАЯ ЗЕМЛЯ ЖДЁТ ДОЖДЯ."}},
         {"hill", {"МАЛЕНЬКИЙ ХОЛМ. КРАСИВЫЙ ВИД."}},
-        {"tap", {"КРАН ЗАКРЫТ НАКРЕПКО.", "ВОДА ТЕЧЁТ^BПОД МАШИНУ."}},
+        {"tap", {"КРАН ЗАКРЫТ НАКРЕПКО.", "ВОДА ТЕЧЁТ ПОД МАШИНУ."}},
         {"tap_water", {"ВОДА УХОДИТ В ОСНОВАНИЕ."}},
         {"tree", {"СТАРОЕ ДЕРЕВО", "ГОЛЫЕ ВЕТКИ."}},
         {"house1", {"ХОЛОДНЫЙ ОЧАГ.", "ДЫМ И ЗВЁЗДЫ."}},
