@@ -39,7 +39,13 @@ struct Header {
     int ColorType;
     int Passes;      // 7 for an interlaced file, else 1
     size_t RowBytes; // after the transforms: Width × 4 unless indexed
+    size_t FileBytes; // compressed image data as the file stores it: rows with their filter byte
 };
+
+// Deflate cannot expand data by more than about 1032 to 1, so a file smaller than that part of
+// its claimed image data cannot hold the image: refusing it early keeps a few hundred bytes from
+// claiming a gigabyte of pixels before the data runs out.
+constexpr size_t kDeflateMaxRatio = 1040;
 
 // Reads the chunks up to the image data and sets the transforms that give 8-bit RGBA: grey
 // spreads to R = G = B, 16-bit samples keep their high byte, files without alpha get 255. A tRNS
@@ -50,6 +56,8 @@ bool ReadHeader(png_structp png, png_infop info, Header* h) {
     png_read_info(png, info);
     int depth = 0, interlace = 0;
     png_get_IHDR(png, info, &h->Width, &h->Height, &depth, &h->ColorType, &interlace, nullptr, nullptr);
+    const size_t bitsPerPixel = size_t(png_get_channels(png, info)) * size_t(depth);
+    h->FileBytes = size_t(h->Height) * (1 + (size_t(h->Width) * bitsPerPixel + 7) / 8);
     h->Passes = 1;
     h->RowBytes = 0;
     if (h->ColorType == PNG_COLOR_TYPE_PALETTE) return true; // the loader refuses these
@@ -77,9 +85,10 @@ bool ReadEnd(png_structp png) {
     return true;
 }
 
-bool Decode(png_structp png, png_infop info, PngImage* out) {
+bool Decode(png_structp png, png_infop info, size_t inputBytes, PngImage* out) {
     Header h;
     if (!ReadHeader(png, info, &h)) return false;
+    if (h.FileBytes / kDeflateMaxRatio > inputBytes) return false;
     out->ColorType = h.ColorType;
     out->Width = static_cast<int>(h.Width);
     out->Height = static_cast<int>(h.Height);
@@ -122,7 +131,7 @@ bool DecodePngMemory(const uint8_t* data, size_t size, PngImage* out) {
     if (info) {
         MemoryReader reader{data, size, 0};
         png_set_read_fn(png, &reader, ReadFromMemory);
-        ok = Decode(png, info, out);
+        ok = Decode(png, info, size, out);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (!ok) *out = PngImage(); // also gives the memory back

@@ -116,6 +116,11 @@ TEST(PngImage, RefusesBrokenFilesSilently) {
         FixChunkCrc(&png, ihdr);
         return png;
     };
+    // An interlaced file is decoded into a full-size buffer before its rows arrive: the claimed
+    // size must be refused before that, when the file is far too small to hold it.
+    std::string interlacedHuge = withIhdr(kPngMaxSide, kPngMaxSide);
+    interlacedHuge[ihdr + 8 + 12] = 1;
+    FixChunkCrc(&interlacedHuge, ihdr);
     std::string badHeaderCrc = good;
     badHeaderCrc[ihdr + 9] ^= 1;
     std::string badDataCrc = good;
@@ -141,6 +146,7 @@ TEST(PngImage, RefusesBrokenFilesSilently) {
         {"wider than the bound", withIhdr(kPngMaxSide + 1, 5)},
         {"taller than the bound", withIhdr(7, kPngMaxSide + 1)},
         {"largest sides, no data for them", withIhdr(kPngMaxSide, kPngMaxSide)},
+        {"interlaced, largest sides, no data for them", interlacedHuge},
         {"sides beyond 31 bits", withIhdr(0xffffffffu, 0xffffffffu)},
         {"zero width", withIhdr(0, 5)},
     };
