@@ -2,11 +2,14 @@
 // crown is made of leaf particles), the two houses, the three lanterns, the sky and the clouds.
 #include "tools/gen/pictures/Album.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gen::pictures {
 
 namespace {
+
+double Gauss(double x, double sigma) { return std::exp(-x * x / (2 * sigma * sigma)); }
 
 // Grass blades: short curved strokes rising from (x, y).
 void Blades(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1, int n, double h, Col a, Col b,
@@ -423,26 +426,46 @@ void Sky(Album& album) {
     });
 }
 
-// A long, thin stratus band: the clouds are 512 x 16 units and drift sideways.
+// A wispy cirrus band: the clouds are 512 x 16 units, drawn at half opacity at most, and drift
+// sideways. Both ends thin out into threads long before the picture's edge, a few soft puffs
+// swell the band's top, and a slightly darker underside lets it read against a white sky.
 void CloudBand(Album& album, const std::string& file, uint32_t seed) {
     Canvas& c = album.Add(file, 1024, 32, 0, 0, 512, 16);
-    PixelPaint(c, [seed](double u, double v, double* o) {
+    Rng rng(seed);
+    struct Puff {
+        double u, width, height;
+    };
+    std::vector<Puff> puffs;
+    for (int i = 0; i < 5; ++i)
+        puffs.push_back({rng.Range(0.22, 0.78), rng.Range(0.025, 0.06), rng.Range(0.14, 0.3)});
+    const double lean = rng.Sym() * 0.05; // the band climbs or sinks a little along its length
+    PixelPaint(c, [=](double u, double v, double* o) {
         const double x = (u - 0.5) * 2;
-        const double ends = std::pow(std::max(0.0, 1 - x * x), 0.8);
-        const double puff = Fbm(u * 14, 0.5 + v * 0.8, seed, 4);
-        // Rounded tops, flatter bottoms: the band's height wanders along its length.
-        const double top = 0.15 + 0.55 * (1 - Fbm(u * 9, 3.1, seed + 5, 3) * ends);
-        const double y = v; // 0 at the top row
-        double a = 0;
-        if (y > top) a = std::min(1.0, (y - top) / 0.12) * std::min(1.0, (0.96 - y) / 0.12);
-        a *= ends * (0.55 + 0.6 * puff);
-        const double shade = std::clamp((y - top) / (0.96 - top + 1e-6), 0.0, 1.0);
-        o[0] = 0.97 - 0.38 * shade;
-        o[1] = 0.96 - 0.35 * shade;
-        o[2] = 0.95 - 0.25 * shade;
-        o[3] = std::clamp(a, 0.0, 1.0);
+        // Feathered ends: nothing beyond |x| 0.9, full body only in the middle half.
+        const double ends = std::pow(std::clamp((0.9 - std::fabs(x)) / 0.55, 0.0, 1.0), 1.6);
+        double swell = 0;
+        for (const Puff& p : puffs)
+            swell += p.height * Gauss(u - p.u, p.width);
+        const double centre = 0.63 + lean * x + 0.06 * (Fbm(u * 4, 7.3, seed + 3, 3) - 0.5);
+        const double body = (0.14 + 0.1 * Fbm(u * 7, 1.7, seed + 5, 3)) * (0.35 + 0.65 * ends);
+        const double up = std::min(0.54, body + swell * ends), down = std::min(0.3, body * 0.85);
+        const double d = v - centre;
+        const double s = d < 0 ? -d / up : d / down;
+        const double density = std::exp(-s * s * s * 0.9);
+        // Streaks along the band; near the ends they break the band into separate threads.
+        const double streak = Fbm(u * 10, v * 9, seed + 7, 4);
+        const double threads = std::clamp((streak - 0.42) * 4.0, 0.0, 1.0);
+        const double texture = (0.78 + 0.35 * streak) * (threads + (1 - threads) * ends);
+        // Colour: pale blue-white on top, a soft grey-blue underside.
+        const double under = std::clamp((d + up) / (up + down), 0.0, 1.0);
+        const double k = std::pow(under, 1.4);
+        const double tone = 0.03 * (streak - 0.5);
+        o[0] = 0.95 - 0.37 * k + tone;
+        o[1] = 0.96 - 0.34 * k + tone;
+        o[2] = 1.0 - 0.24 * k + tone;
+        o[3] = std::clamp(density * ends * texture, 0.0, 1.0);
     });
-    Grain(c, seed, 0.05);
+    Grain(c, seed, 0.04);
 }
 
 } // namespace
