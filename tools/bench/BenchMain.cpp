@@ -553,6 +553,17 @@ void AllocationSection(int count) {
              DeveloperMode = false;
          }},
     };
+    // The counter itself: one vector and one long string must be seen as two allocations.
+    {
+        Arm();
+        std::vector<int>* v = new std::vector<int>(3);
+        std::string text(64, 'x');
+        asm volatile("" : : "r"(v), "r"(text.data()) : "memory");
+        const uint64_t n = Disarm();
+        delete v;
+        Row("counter check (new vector<int>(3), 64-char string)",
+            Fmt("%.0f allocations seen, 3 expected", static_cast<double>(n)));
+    }
     for (const Case& c : cases) {
         for (int k = 0; k < 50; ++k)
             c.Run(); // warm: first-time paths of this case stay out of the count
