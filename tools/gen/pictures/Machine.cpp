@@ -642,58 +642,97 @@ void PitStrut(Album& album) {
 }
 
 void Lamp(Album& album) {
+    // A searchlight seen from the side and a little from the front: a short dark drum on a yoke,
+    // with a brass-rimmed glass front. The game turns the picture about its centre to aim the beam,
+    // which leaves the centre upward, so the glass faces up and sits just above the centre.
     Canvas& c = album.Add("textures/lamp.png", 64, 64, 0, 0, 32, 32);
     cairo_t* cr = c.cr;
     Rng rng(675);
-    // Yoke arms on either side of the barrel.
-    Shade yoke = IronShade(0.7);
+    // The yoke: a U-shaped iron bracket from the trunnions down to the pivot on the strut's fork.
+    auto yokePath = [](cairo_t* p) {
+        cairo_move_to(p, -11.2, 1.5);
+        cairo_line_to(p, -11.2, -5);
+        cairo_curve_to(p, -11.2, -11, 11.2, -11, 11.2, -5);
+        cairo_line_to(p, 11.2, 1.5);
+    };
+    cairo_save(cr);
+    yokePath(cr);
+    cairo_set_line_width(cr, 3.6);
+    SetCol(cr, pal::Ink, 0.8);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2.2);
+    SetCol(cr, pal::Iron, 1);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    SetCol(cr, pal::IronLight, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Shade stub = IronShade(0.7);
     PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -11.5, -6, -8.5, 3, 1); }, yoke, -11.5, -6, -8.5, 3);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 8.5, -6, 11.5, 3, 1); }, yoke, 8.5, -6, 11.5, 3);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -3, -14, 3, -7, 1); }, yoke, -3, -14, 3, -7);
-    // The barrel, widening to the lens.
-    auto barrel = [](cairo_t* p) {
-        // A round-backed housing, widest at the lens like a searchlight's.
-        cairo_move_to(p, -9.5, 8);
-        cairo_line_to(p, -9, 0);
-        cairo_curve_to(p, -8.5, -8, -4, -11, 0, -11);
-        cairo_curve_to(p, 4, -11, 8.5, -8, 9, 0);
-        cairo_line_to(p, 9.5, 8);
+        cr, rng, [](cairo_t* p) { RoundRect(p, -2.4, -15, 2.4, -8.5, 1); }, stub, -2.4, -15, 2.4, -8.5);
+    // The drum, a little narrower at the back, with a rounded back cover.
+    auto drum = [](cairo_t* p) {
+        cairo_move_to(p, -8.6, 5);
+        cairo_line_to(p, -7.8, -4.5);
+        cairo_curve_to(p, -7.6, -8.8, 7.6, -8.8, 7.8, -4.5);
+        cairo_line_to(p, 8.6, 5);
         cairo_close_path(p);
     };
-    Shade b = BrassShade(1.0);
-    b.lightAngle = 170;
-    b.strokeAngle = 90;
-    PaintShape(cr, rng, barrel, b, -9, -11, 9, 8);
-    Rivet(cr, -10, -1.5, 1.2);
-    Rivet(cr, 10, -1.5, 1.2);
-    // The lens: a pale glass ellipse with a glint.
-    Shade lens = Sh(Hex(0xfff0b8), Hex(0xffffff), Hex(0xd9b45e), 0.9);
-    lens.lightAngle = 140;
-    lens.strokes = 0;
+    Shade d = Sh(Hex(0x4c5558), Hex(0xa9b4b2), Hex(0x1f2426), 1.0);
+    d.lightAngle = 170;
+    d.strokeAngle = 90;
+    d.strokeLen = 3;
+    PaintShape(cr, rng, drum, d, -8.6, -8, 8.6, 5);
+    // Cooling ribs round the drum follow its curve.
+    for (double y : {-3.2, 0.0}) {
+        InkLine(
+            cr,
+            [y](cairo_t* p) {
+                cairo_move_to(p, -8.1, y);
+                cairo_curve_to(p, -5, y - 2.2, 5, y - 2.2, 8.1, y);
+            },
+            0.55, 0.7);
+        cairo_move_to(cr, -7.9, y + 0.6);
+        cairo_curve_to(cr, -5, y - 1.6, 5, y - 1.6, 7.9, y + 0.6);
+        cairo_set_line_width(cr, 0.45);
+        SetCol(cr, pal::IronLight, 0.55);
+        cairo_stroke(cr);
+    }
+    Rivet(cr, -11.2, -0.5, 1.5);
+    Rivet(cr, 11.2, -0.5, 1.5);
+    // The front: a broad brass rim round the glass, seen as an ellipse.
+    constexpr double fy = 5.6;
+    Shade rim = BrassShade(0.9);
+    rim.lightAngle = 140;
+    rim.strokes = 0;
     PaintShape(
-        cr, rng,
-        [](cairo_t* p) {
-            cairo_save(p);
-            cairo_translate(p, 0, 8.5);
-            cairo_scale(p, 9.5, 3);
-            cairo_arc(p, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(p);
-        },
-        lens, -9.5, 5.5, 9.5, 11.5);
+        cr, rng, [](cairo_t* p) { Ellipse(p, 0, fy, 10.6, 5.2); }, rim, -10.6, fy - 5.2, 10.6, fy + 5.2);
+    // The glass: bright in the middle, warmer toward the rim, with the lens's rings.
+    cairo_save(cr);
+    cairo_translate(cr, 0, fy + 0.3);
+    cairo_scale(cr, 8.2, 3.8);
+    cairo_pattern_t* g = cairo_pattern_create_radial(-0.15, 0.1, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgb(g, 0.0, 1.0, 1.0, 0.95);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, 1.0, 0.94, 0.7);
+    cairo_pattern_add_color_stop_rgb(g, 1.0, 0.86, 0.66, 0.3);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 0.08);
+    for (double r : {0.36, 0.62, 0.84}) {
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        SetCol(cr, Hex(0xa87a30), 0.35);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
     InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, -5, 9.5);
-            cairo_line_to(p, -1.5, 10.3);
-        },
-        0.6, 0.0);
-    cairo_move_to(cr, -5, 9.3);
-    cairo_line_to(cr, -1.5, 10.2);
-    cairo_set_line_width(cr, 0.9);
-    SetCol(cr, Hex(0xffffff), 0.9);
+        cr, [](cairo_t* p) { Ellipse(p, 0, fy + 0.3, 8.2, 3.8); }, 0.6, 0.75);
+    // A glint on the glass.
+    cairo_move_to(cr, -5.6, fy + 1.8);
+    cairo_curve_to(cr, -4.4, fy + 3.0, -2.4, fy + 3.4, -0.8, fy + 3.3);
+    cairo_set_line_width(cr, 1.0);
+    SetCol(cr, Hex(0xffffff), 0.95);
     cairo_stroke(cr);
     Grain(c, 35, 0.08);
 }

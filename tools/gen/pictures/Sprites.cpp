@@ -27,24 +27,27 @@ void Rain(Album& album, int n) {
         const double along = Ramp(v, 0.02, headV) * (1 - Ramp(v, headV, 0.99));
         const double head = Gauss(u - 0.5, width * 1.1) * Gauss(v - headV, 0.07);
         const double wisp = 0.85 + 0.3 * Fbm(u * 3, v * 6, 800 + n, 3);
-        o[0] = 0.78 + 0.2 * head;
-        o[1] = 0.84 + 0.14 * head;
-        o[2] = 0.93 + 0.07 * head;
-        o[3] = std::min(1.0, (across * along * 0.8 + head * 0.6) * wisp);
+        // Grey-blue rather than white, so drops and smoke show against the pale sky too.
+        o[0] = 0.6 + 0.3 * head;
+        o[1] = 0.67 + 0.25 * head;
+        o[2] = 0.8 + 0.17 * head;
+        o[3] = std::min(1.0, (across * along * 0.95 + head * 0.7) * wisp);
     });
 }
 
 void Water(Album& album) {
-    // Tap water drops, the thin streaks over the picture and the searchlight's edge rays.
+    // Tap water drops (at a quarter opacity, so the streak is dense, with deeper blue sides that
+    // show against the pale sky), the thin streaks over the picture and the searchlight's edge rays.
     Canvas& c = album.Add("textures/water1.png", 32, 256, 0, 0, 16, 128);
     PixelPaint(c, [](double u, double v, double* o) {
-        const double across = Gauss(u - 0.5, 0.16) * 0.75 + Gauss(u - 0.5, 0.05) * 0.25;
-        const double along = Ramp(v, 0.0, 0.18) * (1 - Ramp(v, 0.82, 1.0));
-        const double ripple = 0.8 + 0.3 * Fbm(u * 2, v * 10, 811, 3);
-        const double core = Gauss(u - 0.5, 0.06);
-        o[0] = 0.55 + 0.4 * core;
-        o[1] = 0.76 + 0.22 * core;
-        o[2] = 1.0;
+        const double across = std::min(1.0, Gauss(u - 0.5, 0.17) * 1.15);
+        const double along = Ramp(v, 0.0, 0.14) * (1 - Ramp(v, 0.86, 1.0));
+        const double ripple = 0.85 + 0.25 * Fbm(u * 2, v * 10, 811, 3);
+        const double core = Gauss(u - 0.5, 0.055);
+        const double side = Gauss(std::fabs(u - 0.5) - 0.2, 0.06);
+        o[0] = 0.62 + 0.36 * core - 0.14 * side;
+        o[1] = 0.74 + 0.25 * core - 0.12 * side;
+        o[2] = 0.88 + 0.12 * core - 0.04 * side;
         o[3] = std::min(1.0, across * along * ripple);
     });
 }
@@ -424,10 +427,68 @@ void Plim(Album& album) {
 }
 
 void TitleLogo(Album& album) {
-    // A round medallion: evening sky, the meadow, a lantern and the machine's gearwheel.
+    // The title picture: a round medallion (evening sky, the meadow, a lantern and the machine's
+    // gearwheel) in the upper left, and a pale paper ribbon in the lower right where the title is
+    // lettered. In the intro the title is printed over the picture; over the menu it is printed
+    // before it, so the ribbon stays thin enough for the black letters to show through.
     Canvas& c = album.Add("textures/logo.png", 256, 256, 0, 0, 128, 128);
     Rng rng(921);
     cairo_t* cr = c.cr;
+    // The ribbon runs from behind the medallion out past the right edge, fading there.
+    // Its left end is cut into a swallowtail, which tucks under the medallion's rim.
+    auto ribbonEdge = [](cairo_t* p, double y, double wave) {
+        cairo_move_to(p, 0, y + wave);
+        cairo_curve_to(p, 18, y - wave, 40, y + wave, 66, y - wave * 0.5);
+    };
+    auto tail = [](cairo_t* p) {
+        cairo_move_to(p, 0, -7.3);
+        cairo_line_to(p, 11, -28);
+        cairo_line_to(p, 0, -43.2);
+    };
+    auto ribbon = [&](cairo_t* p) {
+        ribbonEdge(p, -8.5, 1.2);
+        cairo_line_to(p, 66, -42.5);
+        cairo_curve_to(p, 40, -41.3, 18, -43.7, 0, -43.2);
+        cairo_line_to(p, 11, -28);
+        cairo_close_path(p);
+    };
+    cairo_push_group(cr);
+    cairo_new_path(cr);
+    ribbon(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -8, 0, -43);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.98, 0.92, 0.34);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.96, 0.9, 0.76, 0.36);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // A few faint fibres, and the inked hems along the top and bottom, clear of the letters.
+    cairo_save(cr);
+    ribbon(cr);
+    cairo_clip(cr);
+    BrushMarks(cr, rng, -4, -42, 64, -9, 40, 10, 0, 0.5, Hex(0xd8c49a), 0.12);
+    cairo_restore(cr);
+    for (double y : {-8.5, -42.0}) {
+        const double wave = y > -20 ? 1.2 : -1.2;
+        InkLine(
+            cr, [&](cairo_t* p) { ribbonEdge(p, y, wave); }, 0.9, 0.7);
+    }
+    InkLine(cr, tail, 0.8, 0.6);
+    // Fade the ribbon out toward the right edge, where the title runs on over the background.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    g = cairo_pattern_create_linear(42, 0, 62.5, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+
+    // The medallion, painted at 58 units around its own centre and then placed.
+    cairo_save(cr);
+    SoftPatch(cr, -12, 13, 48, 48, Hex(0x5a3a20), 0.18);
+    cairo_translate(cr, -15, 17);
+    cairo_scale(cr, 42.0 / 58, 42.0 / 58);
     auto disc = [](cairo_t* p) { cairo_arc(p, 0, 0, 58, 0, 2 * M_PI); };
     Shade sky = Sh(Hex(0xf2c987), Hex(0xfff0c8), Hex(0x8a6a9a), 0);
     sky.lightAngle = 270;
@@ -484,12 +545,54 @@ void TitleLogo(Album& album) {
     cairo_restore(cr);
     InkLine(cr, disc, 3.0, 0.9);
     InkLine(
-        cr, [](cairo_t* p) { cairo_arc(p, 0, 0, 62, 0, 2 * M_PI); }, 1.2, 0.6);
+        cr, [](cairo_t* p) { cairo_arc(p, 0, 0, 62, 0, 2 * M_PI); }, 1.6, 0.6);
+    cairo_restore(cr);
     Grain(c, 77, 0.1);
+}
+
+// The smallest icon is laid out on its pixel grid: eight square teeth, a one-pixel ink rim, a
+// light upper left and a dark hub, so it stays a gearwheel at 16 pixels instead of a blur.
+void SmallIcon(Canvas& c) {
+    const double n = c.width; // pixels
+    auto radius = [n](double a, double grow) {
+        // Six teeth, two of them level with the centre, each wide enough to show brass inside its rim.
+        const double phase = a / (2 * M_PI) * 6 + 0.5 - 1.5;
+        const bool tooth = std::fabs(phase - std::round(phase)) < 0.25;
+        return (tooth ? n * 0.5 : n * 0.35) + grow;
+    };
+    auto in = [&](double x, double y) { return std::hypot(x, y) < radius(std::atan2(y, x), 0); };
+    PixelPaint(c, [&](double u, double v, double* o) {
+        // 4 x 4 samples per pixel: coverage for the alpha, the majority for the colour. A sample
+        // is body (not rim) when the gear holds it a pixel away in all four directions.
+        int inside = 0, body = 0;
+        for (int sy = 0; sy < 4; ++sy)
+            for (int sx = 0; sx < 4; ++sx) {
+                const double x = (u - 0.5) * n + (sx - 1.5) / 4, y = (v - 0.5) * n + (sy - 1.5) / 4;
+                if (!in(x, y)) continue;
+                ++inside;
+                const double r = std::hypot(x, y);
+                if (in(x + 1, y) && in(x - 1, y) && in(x, y + 1) && in(x, y - 1) &&
+                    (r < n * 0.09 || r > n * 0.09 + 1.0))
+                    ++body;
+            }
+        const double x = (u - 0.5) * 2, y = (v - 0.5) * 2;
+        const double r = std::hypot(x, y);
+        const Col lit = Mix(pal::BrassLight, pal::Brass, std::clamp(0.45 + (x + y) * 0.5, 0.0, 1.0));
+        Col col = body >= 8 ? Mix(lit, pal::BrassDark, std::clamp((x + y) * 0.45, 0.0, 0.55)) : pal::Ink;
+        if (r < 0.18) col = pal::Copper; // the hub's pin
+        o[0] = col.r;
+        o[1] = col.g;
+        o[2] = col.b;
+        o[3] = inside / 16.0;
+    });
 }
 
 void Icon(Album& album, int px) {
     Canvas& c = album.Add("icons/velmo" + std::to_string(px) + ".png", px, px, 0, 0, 100, 100);
+    if (px <= 16) {
+        SmallIcon(c);
+        return;
+    }
     Rng rng(930 + px);
     PaintGear(c.cr, rng, 48, 40, 10);
 }
