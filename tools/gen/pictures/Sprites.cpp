@@ -4,6 +4,7 @@
 #include "tools/gen/pictures/Album.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace gen::pictures {
@@ -426,6 +427,21 @@ void Plim(Album& album) {
     Grain(c, 76, 0.08);
 }
 
+// A linear gradient from RGBA `a` at (x0, y0) to `b` at (x1, y1): fills the current path, or paints
+// the whole clip when `fill` is false.
+void LinearWash(cairo_t* cr, double x0, double y0, double x1, double y1, const std::array<double, 4>& a,
+                const std::array<double, 4>& b, bool fill) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, a[0], a[1], a[2], a[3]);
+    cairo_pattern_add_color_stop_rgba(g, 1, b[0], b[1], b[2], b[3]);
+    cairo_set_source(cr, g);
+    if (fill)
+        cairo_fill(cr);
+    else
+        cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
 void TitleLogo(Album& album) {
     // The title picture: a round medallion (evening sky, the meadow, a lantern and the machine's
     // gearwheel) in the upper left, and a pale paper ribbon in the lower right where the title is
@@ -455,12 +471,7 @@ void TitleLogo(Album& album) {
     cairo_push_group(cr);
     cairo_new_path(cr);
     ribbon(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -8, 0, -43);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.98, 0.92, 0.34);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.96, 0.9, 0.76, 0.36);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    LinearWash(cr, 0, -8, 0, -43, {1.0, 0.98, 0.92, 0.34}, {0.96, 0.9, 0.76, 0.36}, true);
     // A few faint fibres, and the inked hems along the top and bottom, clear of the letters.
     cairo_save(cr);
     ribbon(cr);
@@ -475,12 +486,7 @@ void TitleLogo(Album& album) {
     InkLine(cr, tail, 0.8, 0.6);
     // Fade the ribbon out toward the right edge, where the title runs on over the background.
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    g = cairo_pattern_create_linear(42, 0, 62.5, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    LinearWash(cr, 42, 0, 62.5, 0, {0, 0, 0, 0}, {0, 0, 0, 1}, false);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 
