@@ -176,17 +176,17 @@ bool AudioDecodeWav(const std::string& bytes, WavSamples* out) {
     if (bytes.size() > kMaxWavBytes || !WavLooksPlayable(bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return false;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return false;
-    const bool eight = spec.format == AUDIO_U8;
-    const int frame = spec.channels * (eight ? 1 : 2);
-    const bool ok = (eight || spec.format == AUDIO_S16LSB) && (spec.channels == 1 || spec.channels == 2) &&
-                    spec.freq > 0 && length > 0 && length % frame == 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length)) return false;
+    const bool eight = wavFormat.format == AUDIO_U8;
+    const int frame = wavFormat.channels * (eight ? 1 : 2);
+    const bool ok = (eight || wavFormat.format == AUDIO_S16LSB) && (wavFormat.channels == 1 || wavFormat.channels == 2) &&
+                    wavFormat.freq > 0 && length > 0 && length % frame == 0;
     if (ok) {
-        out->Rate = spec.freq;
-        out->Channels = spec.channels;
+        out->Rate = wavFormat.freq;
+        out->Channels = wavFormat.channels;
         out->Bits = eight ? 8 : 16;
         out->Pcm.assign(data, data + length);
     }
