@@ -59,6 +59,8 @@ void WriteSceneState(JsonWriter& w) {
             w.Bool(e->Emitting);
             w.Key("Live");
             w.Int(live);
+            w.Key("Count"); // the fixed length of its particle array
+            w.Int(static_cast<int64_t>(e->Particles.size()));
             w.Key("Origin");
             w.Vec(e->Origin);
             w.EndObject();
