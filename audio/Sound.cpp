@@ -114,13 +114,13 @@ void LoadSounds() {
     if (!AudioInit()) return; // no device: the game runs silent
 
     SoundRate = 44100;
-    GroupVolume = MusicVolume / 100.0f;
+    GroupVolume = static_cast<float>(MusicVolume / 100.0L);
     SoundImmediate = true;
     for (int id = SndBeat1; id <= SndStage; ++id)
         CreateSound(id);
 
     SoundRate = 22050;
-    GroupVolume = SoundVolume / 100.0f;
+    GroupVolume = static_cast<float>(SoundVolume / 100.0L);
     SoundImmediate = false;
     for (int id : {SndGearwheel, SndLight, SndRain, SndStorm})
         CreateSound(id);

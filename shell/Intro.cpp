@@ -68,7 +68,7 @@ void IntroDraw() {
 
 int IntroTypedCount() {
     const int length = static_cast<int>(IntroText.size());
-    const int n = RoundInt(static_cast<double>(IntroTime) / 4000 * length);
+    const int n = RoundInt(static_cast<long double>(IntroTime) / 4000 * length);
     return n < 0 ? 0 : (n < length ? n : length);
 }
 

@@ -62,8 +62,10 @@ uint32_t ClockMs() {
     const uint64_t freq = p.PerformanceFrequency();
     // Without a high-resolution counter the tick count is the best clock there is.
     if (freq == 0) return p.TickCount();
+    // In extended precision: a double cannot hold every 64-bit count, nor the quotient's
+    // fraction once the clock runs into the billions of milliseconds.
     const uint64_t scaled = p.PerformanceCounter() * 1000ull;
-    const double ms = std::nearbyint(static_cast<double>(scaled) / static_cast<double>(freq));
+    const long double ms = std::nearbyintl(static_cast<long double>(scaled) / static_cast<long double>(freq));
     return static_cast<uint32_t>(static_cast<uint64_t>(ms));
 }
 

@@ -107,4 +107,4 @@ std::string ExtractDir(const std::string& path) {
     return s + "\\";
 }
 
-int RoundInt(double x) { return static_cast<int>(std::nearbyint(x)); }
+int RoundInt(long double x) { return static_cast<int>(std::nearbyintl(x)); }

@@ -37,5 +37,6 @@ int StrToInt(const std::string& s); // never fails: reads what fits, 0 for no di
 // Folder part of a path with one trailing backslash; "/" counts as a separator too.
 std::string ExtractDir(const std::string& path);
 
-// A float rounded to the nearest integer, ties to even, as everywhere in the game.
-int RoundInt(double x);
+// A float rounded to the nearest integer, ties to even, as everywhere in the game. Takes the
+// extended value itself: rounding it to a double first could move a near-tie onto a tie.
+int RoundInt(long double x);

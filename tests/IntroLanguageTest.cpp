@@ -100,11 +100,18 @@ TEST(LanguageMenu, HoverBandIsStrict) {
 
 TEST(Intro, TimelineOfTextLogoAndTitle) {
     const std::string saved = IntroText;
-    IntroText = "ABCDEFGHIJ";
-    const std::pair<float, int> typed[] = {{0, 0}, {1000, 2}, {2000, 5}, {3000, 8}, {4000, 10}, {6000, 10}};
-    for (const auto& c : typed) {
-        IntroTime = c.first;
-        EXPECT_EQ(IntroTypedCount(), c.second) << c.first;
+    struct Typed {
+        size_t length;
+        float time;
+        int count;
+    } typed[] = {
+        {10, 0, 0},     {10, 1000, 2},  {10, 2000, 5},  {10, 3000, 8},
+        {10, 4000, 10}, {10, 6000, 10}, {45, 2800, 32}, // 31.5 in extended precision: a tie, to even
+    };
+    for (const Typed& c : typed) {
+        IntroText.assign(c.length, 'A');
+        IntroTime = c.time;
+        EXPECT_EQ(IntroTypedCount(), c.count) << c.length << " at " << c.time;
     }
     IntroText = saved;
 

@@ -66,6 +66,30 @@ TEST(Shell, LoopPassTurnsWholeStepsIntoStepsAndCarriesTheRest) {
     EXPECT_EQ(StepMark, 35u - 1u);
 }
 
+TEST(Shell, ClockRoundsCounterMillisecondsToNearestEven) {
+    // A nanosecond counter, as on Linux, well into its range: the millisecond value and its
+    // fraction need more digits than a double holds.
+    struct NanosecondCounter : ScriptedPlatform {
+        uint64_t Counter = 0;
+        NanosecondCounter() : ScriptedPlatform(ScriptedOptions(), nullptr) {}
+        uint64_t PerformanceFrequency() override { return 1000000000; }
+        uint64_t PerformanceCounter() override { return Counter; }
+    } clock;
+    ::Platform* saved = CurrentPlatform;
+    CurrentPlatform = &clock;
+    const std::pair<uint64_t, uint32_t> cases[] = {
+        {2500000, 2},                        // a tie goes to even
+        {3500000, 4},                        // and so does this one
+        {9665469584500001ull, 1075534993u},  // just above a tie: up; the low 32 bits
+        {11021192235499999ull, 2431257643u}, // just below: down
+    };
+    for (const auto& c : cases) {
+        clock.Counter = c.first;
+        EXPECT_EQ(ClockMs(), c.second) << c.first;
+    }
+    CurrentPlatform = saved;
+}
+
 TEST(Shell, GameTableIgnoresMouseDuringIntroAndAnyKeyEndsIt) {
     TestPlatform();
     LanguageMenuActive = false;

@@ -103,6 +103,9 @@ TEST(SoundTable, GroupAndOwnVolumesGiveTheGain) {
             << SoundNames[r.Id] << " at " << r.SoundVolume;
         EXPECT_NEAR(Sounds[r.Id]->Volume, r.Gain, 1e-6);
     }
+    // The percentage is not limited and is divided before it is rounded to a float.
+    SoundFolder huge(16777217, 100);
+    EXPECT_EQ(Sounds[SndStones]->Volume, 167772.171875f);
 }
 
 TEST(SoundTable, StopFadesALoopOverAboutOneAndAHalfSecondsAndAnImmediateSoundAtOnce) {
