@@ -65,7 +65,9 @@ TEST(LanguageMenu, ListFileDecidesTheMenuAndItsLayout) {
         LoadLanguageList(c.list);
         EXPECT_EQ(LanguageMenuActive, c.menu) << (c.list ? c.list : "no file");
         EXPECT_EQ(LanguageCount, c.count);
-        if (c.count > 0) EXPECT_FLOAT_EQ(LanguageTop, c.top);
+        if (c.count > 0) {
+            EXPECT_FLOAT_EQ(LanguageTop, c.top);
+        }
     }
     EXPECT_EQ(Languages[7].Name, "h"); // the ninth line is never read
     LoadLanguageList("en\n\nru\n");
