@@ -36,9 +36,9 @@ void TSOClouds::Respawn(int i) {
     const float r2 = Random();
     const float r3 = Random();
     const float r4 = Random();
-    c.Pos = MakeVec3(r1 * 700 - 256, 500 - r2 * 240, 0);
+    c.Pos = MakeVec3(static_cast<float>(r1 * 700.0L - 256), static_cast<float>(500 - r2 * 240.0L), 0);
     c.BaseY = c.Pos.y;
-    c.Speed = r3 * 3 + 1;
+    c.Speed = static_cast<float>(r3 * 3.0L + 1);
     c.Alpha = -r4;
 }
 
@@ -48,15 +48,15 @@ void TSOClouds::Update(float dt) {
         TCloud& c = Clouds[i];
         bool faded;
         if (Visible && Keep) {
-            approach(c.Alpha, dt * 0.0005f, 0.5f);
+            approach(c.Alpha, static_cast<float>(dt * 0.0005L), 0.5f);
             faded = true;
         } else {
             // Unwanted: a slow fade; the layer goes as soon as one cloud has faded out.
-            approach(c.Alpha, dt * 0.0001f, -0.1f);
+            approach(c.Alpha, static_cast<float>(dt * 0.0001L), -0.1f);
             faded = c.Alpha <= 0;
         }
         if (faded && !Keep) Visible = false;
-        c.Pos.x = static_cast<float>(c.Pos.x + dt * c.Speed * 0.004L * wind);
+        c.Pos.x = static_cast<float>(c.Pos.x + static_cast<long double>(dt) * c.Speed * 0.004L * wind);
         c.Pos.y = static_cast<float>(c.BaseY + 4 * std::sin(138 * i + 0.0005L * GameTime));
         const float width = c.Kind < Kinds.size() ? Kinds[c.Kind].Size.x : 0;
         if (c.Pos.x > 500 + width && Visible) Respawn(i);

@@ -15,23 +15,23 @@ TPEFire::TPEFire(const Vec3& origin, int32_t count, const Color4& colour)
 
 void TPEFire::Spawn(int i) {
     TParticle& p = Particles[i];
-    p.Pos = MakeVec3(Origin.x + 3 * RandomSym(), Origin.y, 0);
+    p.Pos = MakeVec3(static_cast<float>(Origin.x + 3.0L * RandomSym()), Origin.y, 0);
     p.ScaleX = 8;
     p.ScaleY = 1;
-    p.Vel.x = 0.02f * RandomSym();
-    p.Vel.y = 0.02f * RandomSym();
+    p.Vel.x = static_cast<float>(0.02L * RandomSym());
+    p.Vel.y = static_cast<float>(0.02L * RandomSym());
     p.Angle = 360 * Random();
-    p.LifeSpan = 2000 * Random() + 2000;
+    p.LifeSpan = static_cast<float>(2000.0L * Random() + 2000);
     p.Life = static_cast<float>(0.5L * p.LifeSpan); // born at a quarter of full alpha
 }
 
 void TPEFire::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x += p.Vel.x * dt;
-    p.Pos.y += p.Vel.y * dt;
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
     p.ScaleX = static_cast<float>(16 * std::sin(0.001L * GameTime + 7 * i) + 16);
     p.ScaleY = p.ScaleX;
-    p.Angle -= 0.04f * dt;
+    p.Angle = static_cast<float>(p.Angle - 0.04L * dt);
     if (p.Angle < -360) p.Angle += 360;
 }
 

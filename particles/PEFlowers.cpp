@@ -39,32 +39,32 @@ void TPEFlowers::Spawn(int i) {
     p.ScaleY = p.ScaleX;
     if (RandomInt(2) == 0) p.ScaleX = -p.ScaleX; // a mirrored flower
     p.Vel = MakeVec3(0, 0, 0);
-    p.Angle = 20 * RandomSym() - 90;
+    p.Angle = static_cast<float>(20.0L * RandomSym() - 90);
     p.LifeSpan = 3100;
-    p.Life = 300 * Random() + 100;
+    p.Life = static_cast<float>(300.0L * Random() + 100);
 }
 
 void TPEFlowers::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
     // The emitter's sway settles once per live flower and step, on purpose: a full bed calms
     // down faster than a thin one.
-    approach(SwayTarget, 0.00001f * dt, 1);
-    approach(Sway, 0.0001f * dt, SwayTarget);
-    p.Pos.x += p.Vel.x * dt;
-    p.Pos.y += p.Vel.y * dt;
+    approach(SwayTarget, static_cast<float>(0.00001L * dt), 1);
+    approach(Sway, static_cast<float>(0.0001L * dt), SwayTarget);
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
     const long double w = Game ? Game->Wind : 0.0f;
     const int side = Sign(p.ScaleX);
     p.Angle = static_cast<float>(40 * side - 30 * (w + 1) * side +
                                  8 * (std::fabs(w) + 1) * Sway * std::sin(0.002L * GameTime + 20 * i));
     if (p.Life < 2200) { // still blooming: grows while it fades in
-        p.ScaleX += 0.03f * dt * Sign(p.ScaleX);
+        p.ScaleX = static_cast<float>(p.ScaleX + 0.03L * dt * Sign(p.ScaleX));
         p.ScaleY = std::fabs(p.ScaleX);
     }
     if (!Emitting) {
         if (p.Vel.x < 0.1f) {
-            if (Random() > 0.985f) p.Vel.x = 0.1f * (Random() + 1); // comes loose
+            if (Random() > 0.985L) p.Vel.x = static_cast<float>(0.1L * (Random() + 1.0L)); // comes loose
         } else {
-            p.Angle += 0.005f * p.ScaleX * dt;
+            p.Angle = static_cast<float>(p.Angle + 0.005L * p.ScaleX * dt);
         }
     }
     if (Emitting || p.Pos.x < 520) approach(p.Life, 2 * dt, p.LifeSpan);

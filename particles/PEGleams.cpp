@@ -15,26 +15,26 @@ TPEGleams::TPEGleams(const Vec3& origin, int32_t count, const Color4& colour)
 void TPEGleams::Spawn(int i) {
     TParticle& p = Particles[i];
     const float sx = RandomSym();
-    p.Pos.x = static_cast<float>(Origin.x + 100 + 300.0L * sx);
+    p.Pos.x = static_cast<float>(static_cast<long double>(Origin.x) + 100 + 300.0L * sx);
     const float sy = RandomSym();
-    p.Pos.y = Origin.y + 10 * sy;
+    p.Pos.y = static_cast<float>(Origin.y + 10.0L * sy);
     p.Pos.z = 0;
     p.ScaleX = static_cast<float>(1.5L * (24.0L * Random() + 8));
     p.ScaleY = static_cast<float>(2.5L * (150.0L * Random() + 100));
-    p.Vel.x = -0.007f * Random();
+    p.Vel.x = static_cast<float>(-0.007L * Random());
     p.Angle = -45;
-    p.LifeSpan = 4000 * Random() + 4000;
+    p.LifeSpan = static_cast<float>(4000.0L * Random() + 4000);
     p.Life = p.LifeSpan;
 }
 
 void TPEGleams::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
     // Along its own diagonal, shrinking as it goes.
-    const float d = p.Vel.x * dt;
-    p.Pos.x += d;
-    p.Pos.y += d;
-    p.ScaleX += 0.5f * d;
-    p.ScaleY += 0.5f * d;
+    const long double d = static_cast<long double>(p.Vel.x) * dt;
+    p.Pos.x = static_cast<float>(p.Pos.x + d);
+    p.Pos.y = static_cast<float>(p.Pos.y + d);
+    p.ScaleX = static_cast<float>(p.ScaleX + 0.5L * d);
+    p.ScaleY = static_cast<float>(p.ScaleY + 0.5L * d);
 }
 
 void TPEGleams::Draw() {

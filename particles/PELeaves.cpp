@@ -17,41 +17,41 @@ void TPELeaves::Spawn(int i) {
     TParticle& p = Particles[i];
     const Vec3& o = Origin;
     // Near the middle the leaves keep to the trunk's line; above and below they spread out.
-    const float dy = 40 * RandomSym();
-    float dx = 10 * RandomSym();
+    const long double dy = 40.0L * RandomSym();
+    long double dx = 10.0L * RandomSym();
     if (std::fabs(dy) > 10) {
         const float s = RandomSym();
-        dx = static_cast<float>(20 / std::sqrt(std::fabs(dy / 15.0L)) + 10.0L * s);
+        dx = 20 / std::sqrt(std::fabs(dy / 15)) + 10.0L * s;
     }
     if (RandomInt(2) == 0) dx = -dx;
-    p.Pos.x = o.x + dx;
+    p.Pos.x = static_cast<float>(o.x + dx);
     const float s = RandomSym();
-    p.Pos.y = static_cast<float>(static_cast<long double>(o.y) + dy + 10.0L * s);
+    p.Pos.y = static_cast<float>(o.y + dy + 10.0L * s);
     p.Pos.z = 0;
-    p.ScaleX = 24 * Random() + 16;
+    p.ScaleX = static_cast<float>(24.0L * Random() + 16);
     p.ScaleY = p.ScaleX;
     if (RandomInt(2) == 0) p.ScaleX = -p.ScaleX;
     p.Vel = MakeVec3(0, 0, 0);
-    p.Angle = 20 * RandomSym() - 90;
+    p.Angle = static_cast<float>(20.0L * RandomSym() - 90);
     p.LifeSpan = 3000;
-    p.Life = 1000 * Random() + 200;
+    p.Life = static_cast<float>(1000.0L * Random() + 200);
 }
 
 void TPELeaves::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    approach(SwayTarget, 0.00001f * dt, 1);
-    approach(Sway, 0.0001f * dt, SwayTarget);
-    p.Pos.x += p.Vel.x * dt;
-    p.Pos.y += p.Vel.y * dt;
+    approach(SwayTarget, static_cast<float>(0.00001L * dt), 1);
+    approach(Sway, static_cast<float>(0.0001L * dt), SwayTarget);
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
     if (Shedding && p.Vel.x < 0.1f) {
-        if (Random() > 0.985f) p.Vel.x = 0.1f * (Random() + 1);
+        if (Random() > 0.985L) p.Vel.x = static_cast<float>(0.1L * (Random() + 1.0L));
     }
     const long double w = Game ? Game->Wind : 0.0f;
     if (p.Vel.x < 0.1f) { // still on the tree
         p.Angle = static_cast<float>(40 * w * Sign(p.ScaleX) - 120 +
                                      10 * (std::fabs(w) + 1) * Sway * std::sin(0.002L * GameTime + 20 * i));
     } else { // flying: spins, mirrored leaves the other way
-        p.Angle += 0.005f * p.ScaleX * dt;
+        p.Angle = static_cast<float>(p.Angle + 0.005L * p.ScaleX * dt);
     }
     if (p.Pos.x < 510 || Emitting) approach(p.Life, 2 * dt, p.LifeSpan);
 }

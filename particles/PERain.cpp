@@ -45,12 +45,13 @@ void TPERain::Spawn(int i) {
     p.Pos.y = cloudY;
     p.Pos.z = 0;
     p.ScaleX = 8;
-    p.ScaleY = 5 * RandomSym() + 16;
+    p.ScaleY = static_cast<float>(5.0L * RandomSym() + 16);
     p.Vel.x = 0;
     p.Vel.y = static_cast<float>(-0.2L * (Random() + 1.0L) * SpeedFactor);
     p.Ground = -30;
     // Most drops over the middle land on the meadow; the rest fall out of view.
-    if (p.Pos.x > 50 && p.Pos.x < 450 && Random() > 0.3f) p.Ground = 50 * RandomSym() + 170;
+    if (p.Pos.x > 50 && p.Pos.x < 450 && Random() > 0.3L)
+        p.Ground = static_cast<float>(50.0L * RandomSym() + 170);
     p.LifeSpan = 30;
     p.Life = static_cast<float>(0.7L * p.LifeSpan);
 }
@@ -59,6 +60,6 @@ void TPERain::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
     const long double w = Game ? Game->Wind : 0.0f;
     p.Pos.x = static_cast<float>(p.Pos.x + (p.Vel.x + 0.001L * w) * dt);
-    p.Pos.y += p.Vel.y * dt;
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
     if (p.Pos.y > p.Ground) p.Life = static_cast<float>(0.7L * p.LifeSpan); // held while falling
 }

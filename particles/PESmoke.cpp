@@ -13,7 +13,7 @@ TPESmoke::TPESmoke(const Vec3& origin, int32_t count, const Color4& colour)
 
 void TPESmoke::Spawn(int i) {
     TParticle& p = Particles[i];
-    p.Pos = MakeVec3(Origin.x + 3 * RandomSym(), Origin.y, 0);
+    p.Pos = MakeVec3(static_cast<float>(Origin.x + 3.0L * RandomSym()), Origin.y, 0);
     p.ScaleX = 8;
     p.ScaleY = 1;
     p.Vel.x = 0;
@@ -24,7 +24,7 @@ void TPESmoke::Spawn(int i) {
 
 void TPESmoke::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x += p.Vel.x * dt;
-    p.Pos.y += p.Vel.y * dt;
-    p.ScaleY += 0.02f * dt; // the puff stretches upward
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    p.ScaleY = static_cast<float>(p.ScaleY + 0.02L * dt); // the puff stretches upward
 }

@@ -19,12 +19,12 @@ void TPEStones::Spawn(int i) {
     const float sy = RandomSym();
     p.Pos.y = static_cast<float>(Origin.y + 3.0L * k + 5.0L * sy);
     p.Pos.z = 0;
-    p.ScaleX = 12 * Random() + 8;
+    p.ScaleX = static_cast<float>(12.0L * Random() + 8);
     p.ScaleY = p.ScaleX;
     if (RandomInt(2) == 0) p.ScaleX = -p.ScaleX;
     if (RandomInt(2) == 0) p.ScaleY = -p.ScaleY;
-    p.Vel.x = 0.02f * RandomSym();
-    p.Vel.y = 0.02f * Random();
+    p.Vel.x = static_cast<float>(0.02L * RandomSym());
+    p.Vel.y = static_cast<float>(0.02L * Random());
     p.Angle = 360 * Random();
     p.LifeSpan = 2000;
     p.Life = 2000;
@@ -32,9 +32,9 @@ void TPEStones::Spawn(int i) {
 
 void TPEStones::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x += p.Vel.x * dt;
-    p.Pos.y += p.Vel.y * dt;
-    p.Vel.y -= 0.0005f * dt; // gravity, after the move
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    p.Vel.y = static_cast<float>(p.Vel.y - 0.0005L * dt); // gravity, after the move
     if (p.Pos.y > -10) p.Life = p.LifeSpan;
-    p.Angle += 0.04f * dt;
+    p.Angle = static_cast<float>(p.Angle + 0.04L * dt);
 }

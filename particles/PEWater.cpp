@@ -13,10 +13,10 @@ TPEWater::TPEWater(const Vec3& origin, int32_t count, const Color4& colour)
 void TPEWater::Spawn(int i) {
     TParticle& p = Particles[i];
     // Three quarters of the drops fall 7 to 9 units to either side, a quarter near the middle.
-    float d = 2 * Random() + 7;
+    long double d = 2.0L * Random() + 7;
     if (RandomInt(2) == 0) d = -d;
-    if (RandomInt(4) == 0) d = 7 * RandomSym();
-    p.Pos = MakeVec3(Origin.x + d, Origin.y, 0);
+    if (RandomInt(4) == 0) d = 7.0L * RandomSym();
+    p.Pos = MakeVec3(static_cast<float>(Origin.x + d), Origin.y, 0);
     p.ScaleX = 8;
     p.ScaleY = 4 * RandomSym() + 32;
     p.Vel.x = 0;
@@ -28,7 +28,7 @@ void TPEWater::Spawn(int i) {
 
 void TPEWater::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x += p.Vel.x * dt;
-    p.Pos.y += p.Vel.y * dt;
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
     if (p.Pos.y > p.Ground) p.Life = static_cast<float>(0.5L * p.LifeSpan);
 }

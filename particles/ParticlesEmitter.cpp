@@ -19,13 +19,13 @@ void TParticlesEmitter::Start(float ms) {
     Active = true;
     Emitting = true;
     for (TParticle& p : Particles)
-        p.StartDelay = (Random() + 0.1f) * ms;
+        p.StartDelay = static_cast<float>((Random() + 0.1L) * ms);
 }
 
 void TParticlesEmitter::Stop(float ms) {
     Emitting = false;
     for (TParticle& p : Particles)
-        p.StopDelay = (Random() + 0.1f) * ms;
+        p.StopDelay = static_cast<float>((Random() + 0.1L) * ms);
 }
 
 void TParticlesEmitter::Toggle(float ms) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kHoverFadeRate = 0.0015f; // per ms, times (|HoverFade| + 1)
-constexpr float kTooltipBoxAlpha = 0.7f;  // the box is a little more transparent than its text
+constexpr long double kHoverFadeRate = 0.0015L; // per ms, times (|HoverFade| + 1)
+constexpr long double kTooltipBoxAlpha = 0.7L;  // the box is a little more transparent than its text
 constexpr float kTooltipTextGrey = 0.3f;
 constexpr float kTooltipTextSize = 100; // font size: 10 units per character
 constexpr int kEndingSet1 = 5;          // closing texts of a good ending: end1_1..end1_5
@@ -69,7 +69,8 @@ void TScene::Update(float dt) {
         if (HoverIndex < 0 && o->HitTest(cursor)) HoverIndex = i;
         o->Update(dt);
         const float target = i == HoverIndex && !lastStage ? 1.0f : -0.5f;
-        approach(o->HoverFade, (std::fabs(o->HoverFade) + 1) * kHoverFadeRate * dt, target);
+        const long double rate = (std::fabs(static_cast<long double>(o->HoverFade)) + 1) * kHoverFadeRate;
+        approach(o->HoverFade, static_cast<float>(rate * dt), target);
     }
     if (HoverIndex < 0) HoverIndex = 0;
 }
@@ -104,9 +105,10 @@ void TScene::DrawHints() {
 
 void TScene::DrawTooltip(const Vec3& anchor, const std::string& text, float alpha) {
     const float h = (static_cast<float>(text.size()) - 1) * 5;
-    glColor4f(1, 1, 1, kTooltipBoxAlpha * alpha);
+    glColor4f(1, 1, 1, static_cast<float>(kTooltipBoxAlpha * alpha));
     TexturedQuad(TextureTable.text1, anchor.x - 8, anchor.y, 16, 32);
-    TexturedQuad(TextureTable.text2, anchor.x + 2 * h + 8, anchor.y, 16, 32);
+    TexturedQuad(TextureTable.text2, static_cast<float>(static_cast<long double>(anchor.x) + 2 * h + 8),
+                 anchor.y, 16, 32);
     TexturedQuad(TextureTable.text3, anchor.x + h, anchor.y, 2 * h + 5, 32);
     glColor4f(kTooltipTextGrey, kTooltipTextGrey, kTooltipTextGrey, alpha);
     if (Font) Font->Print(text, kTooltipTextSize, anchor.x, anchor.y);

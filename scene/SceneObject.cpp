@@ -56,8 +56,9 @@ void TSceneObject::Create(const std::string& name, float x, float y, float w, fl
 
 bool TSceneObject::HitTest(const Vec3& point) {
     if (!Pickable || !Visible) return false;
-    const float cx = Position.x + BoxOffset.x + Shake.x;
-    const float cy = Position.y + BoxOffset.y + Shake.y;
+    // The centre is stored as a float; the edges are compared unrounded.
+    const long double cx = static_cast<float>(static_cast<long double>(Position.x) + BoxOffset.x + Shake.x);
+    const long double cy = static_cast<float>(static_cast<long double>(Position.y) + BoxOffset.y + Shake.y);
     if (cx - BoxHalf.x <= point.x && point.x <= cx + BoxHalf.x && cy - BoxHalf.y <= point.y &&
         point.y <= cy + BoxHalf.y) {
         Hovered = true;
@@ -104,14 +105,14 @@ void TSceneObject::Draw() {
 }
 
 void TSceneObject::Update(float dt) {
-    const float step = dt * 0.001f;
+    const float step = static_cast<float>(dt * 0.001L);
     if (Visible) approach(Alpha, step, 1);
     approach(Crossfade, step, -1);
     bool calm = true;
 
     const TSceneObject* engine = GameSlot(kPistonBaseSlot);
     if (engine && engine->State == 2) {
-        if (Random() > 0.3f) Shake.x = RandomSym() * 0.5f;
+        if (Random() > 0.3L) Shake.x = RandomSym() * 0.5f;
         calm = false;
     }
     if (StormFlag) {
@@ -149,7 +150,9 @@ void TSceneObject::Update(float dt) {
 }
 
 void TSceneObject::SetHitRect(float x1, float y1, float x2, float y2) {
-    BoxOffset = MakeVec3((x1 + x2) / 2 - Position.x, (y1 + y2) / 2 - Position.y, 0);
+    const long double cx = (static_cast<long double>(x1) + x2) / 2 - Position.x;
+    const long double cy = (static_cast<long double>(y1) + y2) / 2 - Position.y;
+    BoxOffset = MakeVec3(static_cast<float>(cx), static_cast<float>(cy), 0);
     BoxHalf = MakeVec3(std::fabs(x1 - x2) / 2, std::fabs(y1 - y2) / 2, 0);
 }
 

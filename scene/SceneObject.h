@@ -12,10 +12,10 @@
 
 class TSceneObject {
 public:
-    uint8_t State = 1;              // current state from 1; for multi-frame objects also the frame shown
-    uint8_t PrevState = 0;          // state before the last SetState: the frame faded out; 0 = none yet
-    uint8_t FrameCount = 1;         // texture frames, at least 1
-    std::string Name;               // stem of the texture files and section of the hints
+    uint8_t State = 0;      // current state from 1 (Create); for multi-frame objects also the frame shown
+    uint8_t PrevState = 0;  // state before the last SetState: the frame faded out; 0 = none yet
+    uint8_t FrameCount = 0; // texture frames, at least 1 once Create has run
+    std::string Name;       // stem of the texture files and section of the hints
     std::vector<std::string> Hints; // tooltip per state: element N-1 for state N; never empty
     Vec3 Position;                  // centre of the sprite, scene units
     Vec3 Shake;                     // offset added when drawn, hit-tested and hinted; set by Update

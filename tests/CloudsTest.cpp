@@ -47,6 +47,19 @@ TEST_F(CloudsTest, NewCloudsStartInvisibleInTheUpperHalf) {
         EXPECT_LE(c.Alpha, 0);
         EXPECT_GT(c.Alpha, -1);
     }
+
+    // Kind, then r1 to r4 in order; each value is rounded once, when it is stored.
+    RandomSeed(31);
+    TSOClouds exact(20);
+    RandomSeed(31);
+    for (const TCloud& c : exact.Clouds) {
+        EXPECT_EQ(c.Kind, RandomInt(3));
+        const long double r1 = Random(), r2 = Random(), r3 = Random(), r4 = Random();
+        EXPECT_EQ(c.Pos.x, static_cast<float>(r1 * 700 - 256));
+        EXPECT_EQ(c.Pos.y, static_cast<float>(500 - r2 * 240));
+        EXPECT_EQ(c.Speed, static_cast<float>(r3 * 3 + 1));
+        EXPECT_EQ(c.Alpha, static_cast<float>(-r4));
+    }
 }
 
 TEST_F(CloudsTest, WantedLayerFadesInAndDriftsOnlyWithWind) {

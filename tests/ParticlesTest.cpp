@@ -88,6 +88,9 @@ TEST_F(ParticlesTest, EngineFillsTheFirstFreeSlotAndGrowsByThree) {
 TEST_F(ParticlesTest, ParticleHolderWithAnUnknownKindDoesNothing) {
     TSOParticles holder(200, MakeVec3(250, 183, 0), 30, 1.5f);
     EXPECT_EQ(holder.Name, "none");
+    EXPECT_EQ(holder.State, 0); // the scene object's own set-up is not run
+    EXPECT_EQ(holder.FrameCount, 0);
+    EXPECT_EQ(holder.Alpha, 0);
     EXPECT_EQ(ParticlesEngine->Emitter(holder.EmitterIndex), nullptr);
     holder.StartEmitter(100);
     holder.StopEmitter(100);
@@ -101,12 +104,21 @@ TEST_F(ParticlesTest, ParticleHolderWithAnUnknownKindDoesNothing) {
 TEST_F(ParticlesTest, StartDelaysHideParticlesUntilTheyAreSpawnedAfresh) {
     CountingEmitter e(50);
     e.Immortal = true;
+    RandomSeed(21);
     e.Start(1000);
     EXPECT_TRUE(e.Active && e.Emitting);
+    RandomSeed(21);
     for (const TParticle& p : e.Particles) {
         EXPECT_GE(p.StartDelay, 100);
         EXPECT_LT(p.StartDelay, 1100);
+        EXPECT_EQ(p.StartDelay, static_cast<float>((Random() + 0.1L) * 1000)); // rounded once
     }
+    RandomSeed(22);
+    e.Stop(700);
+    e.Emitting = true;
+    RandomSeed(22);
+    for (const TParticle& p : e.Particles)
+        EXPECT_EQ(p.StopDelay, static_cast<float>((Random() + 0.1L) * 700));
     EXPECT_EQ(Drawn(e), 0); // waiting: not drawn
     const int spawned = e.Spawns;
     for (int t = 0; t < 75; t += 25)

@@ -122,6 +122,52 @@ TEST_F(SceneTest, HitBoxIncludesItsEdgesAndFollowsTheShake) {
     }
 }
 
+TEST_F(SceneTest, HitBoxEdgesAreComparedUnrounded) {
+    // An edge whose sum would round outward onto a float point still leaves that point outside.
+    TSceneObject* o = Object(3, 3, 1, 1);
+    o->BoxHalf.x = 3 * std::ldexp(1.0f, -24);
+    EXPECT_TRUE(o->HitTest(MakeVec3(3, 3, 0)));
+    EXPECT_FALSE(o->HitTest(MakeVec3(3 + std::ldexp(1.0f, -22), 3, 0)));
+    EXPECT_FALSE(o->HitTest(MakeVec3(3 - std::ldexp(1.0f, -22), 3, 0)));
+    delete o;
+}
+
+TEST_F(SceneTest, StepsAndChancesAreFormedUnrounded) {
+    // Behind the menu the scene runs 2.5 ms steps: one fade step is 0.0025 as a float.
+    TSceneObject* o = Object(100, 100, 50, 50);
+    o->Alpha = 0;
+    o->Update(2.5f);
+    EXPECT_EQ(o->Alpha, 0.0025f);
+
+    // The tooltip step (|HoverFade| + 1) * 0.0015 * dt is rounded once, when it is handed on.
+    Scene->Objects[5] = o;
+    Game->Cursor = MakeVec3(400, 400, 0);
+    for (float start : {-0.92f, -0.44f, 0.3f}) {
+        o->HoverFade = start;
+        Scene->Update(25);
+        float expected = start;
+        approach(expected,
+                 static_cast<float>((std::fabs(static_cast<long double>(start)) + 1) * 0.0015L * 25), -0.5f);
+        EXPECT_EQ(o->HoverFade, expected) << start;
+    }
+    Scene->Objects[5] = nullptr;
+
+    // The running engine shakes on a draw above 0.3, and 0.3 as a float lies above it.
+    TSceneObject* engine = Object(0, 0, 1, 1);
+    engine->State = 2;
+    Scene->Objects[53] = engine;
+    constexpr uint32_t kSeedDrawingThreeTenths = 26914597; // its first draw is 0.3f exactly
+    RandomSeed(kSeedDrawingThreeTenths);
+    ASSERT_EQ(Random(), 0.3f);
+    const float shake = RandomSym() * 0.5f;
+    ASSERT_NE(shake, 0);
+    RandomSeed(kSeedDrawingThreeTenths);
+    o->Shake.x = 0;
+    o->Update(25);
+    EXPECT_EQ(o->Shake.x, shake);
+    delete o;
+}
+
 TEST_F(SceneTest, SetHitRectTakesEitherPairOfCorners) {
     TSceneObject* a = Object(-1, -1, -1, -1);
     TSceneObject* b = Object(-1, -1, -1, -1);
