@@ -3,7 +3,8 @@
 # field and clicking every five minutes, audio rendered headless, at 2 loop passes a second
 # (each pass makes 20 steps of 25 ms). Checks every state line (no not-a-number, emitters within
 # their particle arrays) and that memory stays flat: the resident size sampled against the
-# simulated clock may not grow after the first simulated hour of idle play beyond a small margin.
+# simulated clock may not grow after the first simulated hour (half of a short run) beyond a
+# small margin.
 #   soak.sh VELMO-REPLAY RUNTIME-DIR VELMO-STATE-CHECK SOURCE-DIR HOURS
 set -euo pipefail
 replay="$1" runtime="$2" check="$3" source="$4" hours="$5"
@@ -24,7 +25,9 @@ story_end=100000
 end=$((story_end + hours * 3600000))
 # State lines every simulated minute in a long run, every ten seconds in a short one.
 every=$((hours >= 4 ? 60000 : 10000))
-warm=$((story_end + (hours >= 4 ? 3600000 : hours * 600000))) # memory is compared from here
+# Memory is compared from here on: after the first simulated hour, or half of a short run (the
+# first half hour still sees allocations: the night, the storm and their pictures come later).
+warm=$((story_end + (hours >= 4 ? 3600000 : hours * 1800000)))
 {
   [[ -f "$story" ]] && grep -v '^end ' "$story"
   echo "every $every state"
@@ -82,7 +85,7 @@ if ((samples < 3)); then
   echo "FAIL too few memory samples"
   fail=1
 elif ((rss_end > rss_warm + margin_kb)); then
-  echo "FAIL memory grew by $(((rss_end - rss_warm) / 1024)) MiB after the first simulated hour"
+  echo "FAIL memory grew by $(((rss_end - rss_warm) / 1024)) MiB after t $warm ms"
   fail=1
 fi
 [[ -n "${VELMO_SOAK_KEEP:-}" ]] && cp "$work/rss" "$VELMO_SOAK_KEEP.rss" && cp "$work/states" "$VELMO_SOAK_KEEP.states"
