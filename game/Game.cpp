@@ -60,7 +60,9 @@ TPELeaves* Leaves() { return static_cast<TPELeaves*>(GameEmitter(LeavesEmitter))
 TSOParticles* FlowerBed() { return GameObjectAs<TSOParticles>(kSlotFlowerBed); }
 
 // Lantern flames come and go each at its own pace.
-float LanternSpread(float base, float range) { return base + Random() * range; }
+float LanternSpread(float base, float range) {
+    return static_cast<float>(base + static_cast<long double>(Random()) * range);
+}
 } // namespace
 
 TGame::TGame() {
@@ -177,10 +179,10 @@ void TGame::EventExpired() {
         if (TSOLantern* l = Lantern(3)) l->Target.y = 124;
         for (int k = 1; k <= 3; ++k)
             SetObjectState(kLanternSlots[k], 2);
-        for (int k = 1; k <= 3; ++k) {
-            const float spread = LanternSpread(1000, 4000);
-            if (!EmitterActive(LanternEmitters[k])) StartEmitterOver(LanternEmitters[k], spread);
-        }
+        // The spread is drawn only for a flame that is started, so a repeated ending draws nothing.
+        for (int k = 1; k <= 3; ++k)
+            if (!EmitterActive(LanternEmitters[k]))
+                StartEmitterOver(LanternEmitters[k], LanternSpread(1000, 4000));
         if (!EmitterActive(StarsEmitter)) StartEmitterOver(StarsEmitter, 7000);
         SetObjectState(kSlotHouse1, 2);
         if (!EmitterActive(SmokeEmitter1)) StartEmitterOver(SmokeEmitter1, 1500);
@@ -216,10 +218,9 @@ void TGame::EventExpired() {
         if (TSOLantern* l = Lantern(3)) l->Target.y = -100;
         for (int k = 1; k <= 3; ++k)
             SetObjectState(kLanternSlots[k], 1);
-        for (int k = 1; k <= 3; ++k) {
-            const float spread = LanternSpread(1000, 1000);
-            if (EmitterActive(LanternEmitters[k])) StopEmitterOver(LanternEmitters[k], spread);
-        }
+        for (int k = 1; k <= 3; ++k)
+            if (EmitterActive(LanternEmitters[k]))
+                StopEmitterOver(LanternEmitters[k], LanternSpread(1000, 1000));
         if (EmitterActive(StarsEmitter)) StopEmitterOver(StarsEmitter, 4000);
     }
 }
@@ -227,10 +228,11 @@ void TGame::EventExpired() {
 void TGame::Update(float dt) {
     if (ThunderTimer) ThunderTimer->Update(dt);
 
-    approach(Sky, dt * 0.00002f, SkyTarget);
-    approach(Light, dt * 0.00002f, LightTarget);
-    approach(Wind, dt * 0.001f, WindTarget);
-    approach(ArrowAlpha, dt * 0.001f, -1);
+    // Each step is formed in extended precision and rounded once, to the float approach takes.
+    approach(Sky, static_cast<float>(dt * 0.00002L), SkyTarget);
+    approach(Light, static_cast<float>(dt * 0.00002L), LightTarget);
+    approach(Wind, static_cast<float>(dt * 0.001L), WindTarget);
+    approach(ArrowAlpha, static_cast<float>(dt * 0.001L), -1);
 
     Cursor = MousePos;
 
@@ -240,24 +242,24 @@ void TGame::Update(float dt) {
         if (last > 1.9f) EndingFadeOut = true;
         const float f = EndingFadeOut ? -1.0f : 1.0f;
         for (int k = 1; k <= 3; ++k)
-            approach(EndingAlpha[k], dt * 0.0005f, f);
+            approach(EndingAlpha[k], static_cast<float>(dt * 0.0005L), f);
         const float g = Score > 0 ? f : 3 * f;
-        approach(EndingAlpha[4], dt * 0.0005f, g);
-        approach(EndingAlpha[5], dt * 0.0005f, 3 * g);
+        approach(EndingAlpha[4], static_cast<float>(dt * 0.0005L), g);
+        approach(EndingAlpha[5], static_cast<float>(dt * 0.0005L), 3 * g);
     }
 
     if (MenuActive) {
         MenuScene->Update(dt);
-        approach(GameScene->Reveal, dt * 0.0003f, 0.2f);
-        dt *= 0.1f; // behind the menu the game runs at a tenth of its speed
+        approach(GameScene->Reveal, static_cast<float>(dt * 0.0003L), 0.2f);
+        dt = static_cast<float>(dt * 0.1L); // behind the menu the game runs at a tenth of its speed
     } else {
-        approach(GameScene->Reveal, dt * 0.0003f, 1.1f);
+        approach(GameScene->Reveal, static_cast<float>(dt * 0.0003L), 1.1f);
     }
 
     GameTime += dt;
 
     if (EventActive) {
-        EventTime -= dt * 0.001f;
+        EventTime = static_cast<float>(EventTime - dt * 0.001L);
         if (EventTime < 0) EventExpired();
     }
 

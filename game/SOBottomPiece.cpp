@@ -17,23 +17,23 @@ void TSOBottomPiece::Update(float dt) {
     if (FallTime < 0 && old >= 0) {
         // It breaks away: a flash of lightning, and the story moves on three seconds later.
         StopEmitterOver(StonesEmitter, 2000);
-        if (ThunderTimer) ThunderTimer->Start(200 + Random() * 200);
+        if (ThunderTimer) ThunderTimer->Start(static_cast<float>(200 + 200.0L * Random()));
         if (Game) Game->StartEvent(3);
     }
     if (FallTime > -1000) {
         // Trembles harder the closer it comes to breaking away.
         const float u = Random();
-        if (u > 1 - (FallTime + 1000) / 3000) {
-            const float a = (3000 - FallTime) / 1000;
+        if (u > 1 - (FallTime + 1000.0L) / 3000) {
+            const long double a = (3000.0L - FallTime) / 1000;
             const float s1 = RandomSym();
             const float s2 = RandomSym();
-            Shake.x = a * s1;
-            Shake.y = a * s2;
+            Shake.x = static_cast<float>(a * s1);
+            Shake.y = static_cast<float>(a * s2);
         }
     }
     if (FallTime <= 0) {
-        Position.x += dt * 0.02f;
-        Position.y -= dt * 0.06f;
-        Angle -= dt * 0.02f;
+        Position.x = static_cast<float>(Position.x + dt * 0.02L);
+        Position.y = static_cast<float>(Position.y - dt * 0.06L);
+        Angle = static_cast<float>(Angle - dt * 0.02L);
     }
 }

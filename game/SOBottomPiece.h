@@ -6,7 +6,7 @@
 
 class TSOBottomPiece : public TSceneObject {
 public:
-    float FallTime = 0; // ms since the piece started falling; read by every object's shaking
+    float FallTime = 0; // ms until the loose piece breaks away (then on down to -10000); read by the shaking
 
     void Init() override;
     void Update(float dt) override;

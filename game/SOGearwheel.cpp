@@ -10,15 +10,15 @@ void TSOGearwheel::Update(float dt) {
     TSceneObject::Update(dt);
     if (Visible && State != 3) {
         // It slides into the machine.
-        approach(Position.x, dt * 0.03f, 191);
-        approach(Position.y, dt * 0.015f, 47);
+        approach(Position.x, static_cast<float>(dt * 0.03L), 191);
+        approach(Position.y, static_cast<float>(dt * 0.015L), 47);
     }
     if (State == 3) {
         // Parked aside, seen or not.
-        approach(Position.x, dt * 0.03f, 263);
-        approach(Position.y, dt * 0.015f, 83);
+        approach(Position.x, static_cast<float>(dt * 0.03L), 263);
+        approach(Position.y, static_cast<float>(dt * 0.015L), 83);
     }
     const float target = State == 2 ? 30.0f : 0.0f;
-    approach(Spin, (std::fabs(Spin) + 10) * dt * 0.001f, target);
-    Angle += dt * Spin * 0.001f;
+    approach(Spin, static_cast<float>((std::fabs(Spin) + 10.0L) * dt * 0.001L), target);
+    Angle = static_cast<float>(Angle + static_cast<long double>(dt) * Spin * 0.001L);
 }

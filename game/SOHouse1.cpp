@@ -19,7 +19,7 @@ void TSOHouse1::Click() {
     }
     // In stage 4 the house can only be lit, and only at night with the machine still whole.
     TSceneObject* piece = GameObject(kSlotBottomPiece);
-    if (Game->Stage == 4 && Game->Sky < 0.45f && State == 1 && piece && piece->State == 1) {
+    if (Game->Stage == 4 && Game->Sky < 0.45L && State == 1 && piece && piece->State == 1) {
         SetState(2);
         ChimneyRule(*this);
         StartEmitterOver(StarsEmitter, 7000);

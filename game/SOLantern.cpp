@@ -10,6 +10,14 @@
 #include "render/Textures.h"
 #include "shell/Random.h"
 
+namespace {
+// Where the flame burns and the halo shines: a little right of and above the lantern's centre.
+Vec3 FlamePlace(const TSceneObject& o) {
+    return MakeVec3(static_cast<float>(static_cast<long double>(o.Position.x) + o.Shake.x + 2),
+                    static_cast<float>(static_cast<long double>(o.Position.y) + o.Shake.y + 20), 0);
+}
+} // namespace
+
 void TSOLantern::Init() {
     Phase = Random();
     Glow = -0.1f;
@@ -27,16 +35,20 @@ void TSOLantern::Click() {
     }
     if (Game->Stage >= 4) {
         ToggleState(1, 2);
-        if (State == 1) StopEmitterOver(FlameEmitter, 1000 + Random() * 2000);
-        if (State == 2) StartEmitterOver(FlameEmitter, 1000 + Random() * 2000);
+        if (State == 1) StopEmitterOver(FlameEmitter, static_cast<float>(1000 + 2000.0L * Random()));
+        if (State == 2) StartEmitterOver(FlameEmitter, static_cast<float>(1000 + 2000.0L * Random()));
     }
 }
 
 void TSOLantern::Update(float dt) {
     TSceneObject::Update(dt);
     // Each step covers a fixed share of the remaining way, so the lantern slows as it arrives.
-    approach(Position.x, std::fabs(Position.x - Target.x) * dt * 0.001f, Target.x);
-    approach(Position.y, std::fabs(Position.y - Target.y) * dt * 0.001f, Target.y);
+    approach(Position.x,
+             static_cast<float>(std::fabs(static_cast<long double>(Position.x) - Target.x) * dt * 0.001L),
+             Target.x);
+    approach(Position.y,
+             static_cast<float>(std::fabs(static_cast<long double>(Position.y) - Target.y) * dt * 0.001L),
+             Target.y);
 
     // Its own bobbing replaces the shared sway.
     const long double t = GameTime;
@@ -46,9 +58,8 @@ void TSOLantern::Update(float dt) {
     Shake.y =
         static_cast<float>(4 * (Phase + 1.0L) * std::cos(0.0005L * t + ph) * std::sin(0.0003L * t + ph));
 
-    approach(Glow, dt * 0.0003f, State == 2 ? 0.3f : -0.1f);
-    if (TParticlesEmitter* e = GameEmitter(FlameEmitter))
-        e->Origin = MakeVec3(Position.x + Shake.x + 2, Position.y + Shake.y + 20, 0);
+    approach(Glow, static_cast<float>(dt * 0.0003L), State == 2 ? 0.3f : -0.1f);
+    if (TParticlesEmitter* e = GameEmitter(FlameEmitter)) e->Origin = FlamePlace(*this);
 }
 
 void TSOLantern::Draw() {
@@ -59,7 +70,8 @@ void TSOLantern::Draw() {
     BindTexture(TextureTable.star_light);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glPushMatrix();
-    glTranslatef(Position.x + Shake.x + 2, Position.y + Shake.y + 20, 0);
+    const Vec3 at = FlamePlace(*this);
+    glTranslatef(at.x, at.y, 0);
     glScalef(128, 128, 1);
     glCallList(QuadList);
     glPopMatrix();

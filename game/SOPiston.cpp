@@ -16,5 +16,7 @@ void TSOPiston::Update(float dt) {
     if (State == 2)
         target =
             static_cast<float>(RestX + 25 * std::sin(static_cast<long double>(GameTime) * 0.015L + Phase));
-    approach(Position.x, dt * std::fabs(target - Position.x) * 0.005f, target);
+    approach(Position.x,
+             static_cast<float>(dt * std::fabs(static_cast<long double>(target) - Position.x) * 0.005L),
+             target);
 }

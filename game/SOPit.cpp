@@ -26,10 +26,10 @@ void TSOPit::Update(float dt) {
     const Vec3 p = Position;
 
     // The strut and the lamp rise only once the gate has slid far enough aside.
-    const bool open = State == 2 && p.x + 15 < gate->Position.x;
-    approach(strut->Position.y, dt * 0.02f, p.y + (open ? 17 : 5));
-    approach(lamp->Position.y, dt * 0.03f, p.y + (open ? 28 : -5));
-    if (p.y + 27 > lamp->Position.y) {
+    const bool open = State == 2 && p.x + 15.0L < gate->Position.x;
+    approach(strut->Position.y, static_cast<float>(dt * 0.02L), p.y + (open ? 17 : 5));
+    approach(lamp->Position.y, static_cast<float>(dt * 0.03L), p.y + (open ? 28 : -5));
+    if (p.y + 27.0L > lamp->Position.y) {
         // Not fully up: the lamp stays dark.
         if (lamp->State == 2) lamp->SetState(1);
     } else if (lever && lever->State != lamp->State) {
@@ -37,5 +37,5 @@ void TSOPit::Update(float dt) {
     }
     // The gate closes only once the lamp has sunk below the hatch.
     const bool keepOpen = State == 2 || lamp->Position.y > p.y;
-    approach(gate->Position.x, dt * 0.02f, p.x + (keepOpen ? 18 : 0));
+    approach(gate->Position.x, static_cast<float>(dt * 0.02L), p.x + (keepOpen ? 18 : 0));
 }

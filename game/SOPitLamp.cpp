@@ -10,8 +10,8 @@
 #include "shell/Random.h"
 
 namespace {
-constexpr float kMaxAim = 58;         // degrees either side of upright
-constexpr float kRayHalfAngle = 8.8f; // the edge rays, degrees off the beam's axis
+constexpr float kMaxAim = 58;               // degrees either side of upright
+constexpr long double kRayHalfAngle = 8.8L; // the edge rays, degrees off the beam's axis
 } // namespace
 
 void TSOPitLamp::Init() {
@@ -39,16 +39,17 @@ void TSOPitLamp::Update(float dt) {
     if (pit && pit->State == 1) aim = 0;
     if (!(aim >= -kMaxAim)) aim = -kMaxAim;
     if (aim > kMaxAim) aim = kMaxAim;
-    approach(Angle, dt * (std::fabs(aim - Angle) + 1) * 0.004f, aim);
+    approach(Angle, static_cast<float>(dt * (std::fabs(static_cast<long double>(aim) - Angle) + 1) * 0.004L),
+             aim);
 
-    approach(Flicker, dt * 0.0005f, -1);
-    if (Random() > 1 - Flicker) Beam = Random() + (State - 1) * 0.5f;
+    approach(Flicker, static_cast<float>(dt * 0.0005L), -1);
+    if (Random() > 1.0L - Flicker) Beam = static_cast<float>(Random() + (State - 1) * 0.5L);
     if (Flicker < 0) Beam = State == 2 ? 1.0f : -1.0f;
 
     // A lit lamp calms the storm.
     if (Game->Stage == 3 && State == 2) {
-        approach(Game->WindTarget, dt * 0.001f, 1);
-        approach(Game->SkyTarget, dt * 0.00002f, 1);
+        approach(Game->WindTarget, static_cast<float>(dt * 0.001L), 1);
+        approach(Game->SkyTarget, static_cast<float>(dt * 0.00002L), 1);
         if (Game->SkyTarget > 0.95f) Game->AdvanceStage(+1);
     }
 }
@@ -58,11 +59,11 @@ void TSOPitLamp::Draw() {
         glPushMatrix();
         glTranslatef(Position.x + Shake.x, Position.y + Shake.y, 0);
         // The cone's texture slides as the beam turns.
-        TranslateTexture(MakeVec3(Angle * 0.003f, 0, 0));
+        TranslateTexture(MakeVec3(static_cast<float>(Angle * 0.003L), 0, 0));
 
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         BindTexture(TextureTable.light);
-        glColor4f(1, 1, 1, 0.1f * Beam);
+        glColor4f(1, 1, 1, static_cast<float>(0.1L * Beam));
         glPushMatrix();
         glRotatef(Angle, 0, 0, 1);
         glScalef(512, 512, 1);
@@ -72,10 +73,10 @@ void TSOPitLamp::Draw() {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         UntranslateTexture();
         BindTexture(TextureTable.water1);
-        glColor4f(1, 1, 1, 0.3f * Beam);
-        for (float edge : {Angle + kRayHalfAngle, Angle - kRayHalfAngle}) {
+        glColor4f(1, 1, 1, static_cast<float>(0.3L * Beam));
+        for (long double edge : {Angle + kRayHalfAngle, Angle - kRayHalfAngle}) {
             glPushMatrix();
-            glRotatef(edge, 0, 0, 1);
+            glRotatef(static_cast<float>(edge), 0, 0, 1);
             glScalef(16, 580, 1);
             glTranslatef(0, 0.43f, 0);
             glCallList(QuadList);

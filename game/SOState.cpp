@@ -8,7 +8,9 @@ void TSOState::Update(float dt) {
     TSceneObject::Update(dt);
     if (Game) {
         const float target = static_cast<float>(Game->Score * 50 + 250);
-        approach(Position.y, dt * std::fabs(Position.y - target) * 0.001f, target);
+        approach(Position.y,
+                 static_cast<float>(dt * std::fabs(static_cast<long double>(Position.y) - target) * 0.001L),
+                 target);
     }
     // The marker never sways or shakes.
     Shake.x = 0;

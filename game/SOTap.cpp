@@ -16,5 +16,6 @@ void TSOTap::Click() {
 void TSOTap::Update(float dt) {
     TSceneObject::Update(dt);
     if (TParticlesEmitter* e = GameEmitter(WaterEmitter))
-        e->Origin = MakeVec3(Position.x + Shake.x - 28, Position.y + Shake.y - 25, 0);
+        e->Origin = MakeVec3(static_cast<float>(static_cast<long double>(Position.x) + Shake.x - 28),
+                             static_cast<float>(static_cast<long double>(Position.y) + Shake.y - 25), 0);
 }

@@ -18,5 +18,6 @@ void TSOTree::Click() {
 void TSOTree::Update(float dt) {
     TSceneObject::Update(dt);
     if (TParticlesEmitter* e = GameEmitter(LeavesEmitter))
-        e->Origin = MakeVec3(Position.x + Shake.x, Position.y + Shake.y + 10, 0);
+        e->Origin = MakeVec3(Position.x + Shake.x,
+                             static_cast<float>(static_cast<long double>(Position.y) + Shake.y + 10), 0);
 }

@@ -45,8 +45,8 @@ void TTimerThunder::Fire() {
 
 void TTimerThunder::Update(float dt) {
     TTimer::Update(dt);
-    if (Running && Random() > 0.2f && Game) {
-        Game->Sky = Random() * 0.1f + 0.9f;
-        Game->Light = Game->Sky + 0.05f;
+    if (Running && Random() > 0.2L && Game) {
+        Game->Sky = static_cast<float>(Random() * 0.1L + 0.9L);
+        Game->Light = static_cast<float>(Game->Sky + 0.05L);
     }
 }

@@ -31,8 +31,8 @@ void UpdateWeather(float /*dt*/) {
     if (burning && lanterns[1] && lanterns[1]->Position.x > 0) LanternSoundState = 2;
 
     // The flash itself lifts Sky to 0.9 or more, so no lightning starts while one is lit.
-    if (StormFlag && Game->Sky < 0.9f && Random() > 0.97f && ThunderTimer)
-        ThunderTimer->Start(200 + Random() * 200);
+    if (StormFlag && Game->Sky < 0.9L && Random() > 0.97L && ThunderTimer)
+        ThunderTimer->Start(static_cast<float>(200 + 200.0L * Random()));
 
     if (Game->Stage == 1) {
         const Vec3 c = Game->Cursor;

@@ -139,6 +139,30 @@ TEST_F(GameTest, EventOfStageFourEndsByWhatHappenedMeanwhile) {
         EXPECT_EQ(Obj(kLanternSlots[k]).State, 2);
 }
 
+// The ending is applied again when its event runs out; the lantern flames' spreads are drawn only
+// for flames actually started or stopped, so with everything already in place the second
+// application leaves the random sequence untouched.
+TEST_F(GameTest, RepeatedEndingDrawsNoRandomNumber) {
+    for (int delta : {+1, -1}) {
+        SCOPED_TRACE(delta);
+        TearDown();
+        SetUp();
+        Game->Stage = 4;
+        Game->Score = 3 * delta;
+        if (delta > 0)
+            ParticlesEngine->Emitter(StarsEmitter)->Start(100);
+        else
+            Obj(kSlotBottomPiece).SetState(2);
+        Game->EventExpired(); // into stage 5, the ending applied
+        ASSERT_EQ(Game->Stage, 5);
+        RandomSeed(11);
+        const float next = Random();
+        RandomSeed(11);
+        Game->EventExpired();
+        EXPECT_EQ(Random(), next);
+    }
+}
+
 TEST_F(GameTest, LightningOnlyInAStormBelowSkyNineTenthsAndNeverExtended) {
     StormFlag = true;
     Game->Sky = 0.95f;
@@ -156,6 +180,16 @@ TEST_F(GameTest, LightningOnlyInAStormBelowSkyNineTenthsAndNeverExtended) {
     const float remaining = ThunderTimer->Remaining;
     ThunderTimer->Start(400); // a flash under way is not lengthened
     EXPECT_EQ(ThunderTimer->Remaining, remaining);
+    // The flash's grey and light are each rounded to a float once, from extended precision.
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        RandomSeed(seed);
+        const float u = Random(), r = Random();
+        RandomSeed(seed);
+        ThunderTimer->Update(1);
+        if (u <= 0.2L) continue;
+        EXPECT_EQ(Game->Sky, static_cast<float>(r * 0.1L + 0.9L)) << seed;
+        EXPECT_EQ(Game->Light, static_cast<float>(Game->Sky + 0.05L)) << seed;
+    }
     for (int i = 0; i < 4; ++i)
         ThunderTimer->Update(25);
     ThunderTimer->Stop(); // cut short: sky and light come back exactly
@@ -245,13 +279,14 @@ TEST_F(GameTest, LoosePieceFlashesAndStartsItsEventExactlyOnce) {
 TEST_F(GameTest, HouseOneLightsInStageFourOnlyAtNight) {
     Game->Stage = 4;
     TSceneObject& house = Obj(kSlotHouse1);
-    Game->Sky = 0.45f;
+    // Night is Sky below 0.45 compared unrounded: the float nearest 0.45 lies just below it.
+    Game->Sky = std::nextafter(0.45f, 1.0f);
     house.Click();
     EXPECT_EQ(house.State, 1);
     EXPECT_FALSE(ParticlesEngine->Emitter(StarsEmitter)->Active);
     EXPECT_FALSE(Game->EventActive);
 
-    Game->Sky = 0.44f;
+    Game->Sky = 0.45f;
     house.Click();
     EXPECT_EQ(house.State, 2);
     EXPECT_TRUE(ParticlesEngine->Emitter(StarsEmitter)->Active);
