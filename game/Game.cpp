@@ -13,7 +13,7 @@
 
 TGame* Game = nullptr;
 bool StormFlag = false;
-double GameTime = 0;
+long double GameTime = 0;
 
 int32_t RainEmitter = -1;
 int32_t StormEmitter = -1;

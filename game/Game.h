@@ -48,7 +48,7 @@ extern TGame* Game;
 // Storm shaking and thunder; written by the stage logic and the endings.
 extern bool StormFlag;
 // Game clock, ms; reset by ResetFrameCounters, advanced by TGame::Update with the slowed step.
-extern double GameTime;
+extern long double GameTime;
 
 // Engine indices of the story's emitters; written by BuildGameScene.
 extern int32_t RainEmitter;

@@ -7,7 +7,7 @@ void WriteSceneState(JsonWriter& w) {
     if (!Game || !Game->GameScene) return;
     const TScene& scene = *Game->GameScene;
     w.Key("GameTime");
-    w.Float(GameTime);
+    w.Float(static_cast<double>(GameTime));
     w.Key("HoverIndex");
     w.Int(scene.HoverIndex);
     w.Key("Objects");
