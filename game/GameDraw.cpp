@@ -22,14 +22,6 @@ constexpr const char* kLabelFps = "\xF4\xEF\xF1    ";
 constexpr const char* kLabelParticles = "\xF7\xE0\xF1\xF2\xE8\xF6 ";
 constexpr const char* kLabelWind = "\xE2\xE5\xF2\xE5\xF0  ";
 
-void Sprite(GLuint texture, float x, float y, float w, float h) {
-    BindTexture(texture);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    glScalef(w, h, 1);
-    glCallList(QuadList);
-    glPopMatrix();
-}
 
 void Print(const std::string& text, float size, float x, float y) {
     if (Font) Font->Print(text, size, x, y);
@@ -51,11 +43,11 @@ void TGame::Draw() {
     GameScene->DrawHints();
 
     glColor4f(1, 1, 1, 0.5f);
-    Sprite(TextureTable.post, 250, 250, 512, 512);
+    DrawSprite(TextureTable.post, 250, 250, 512, 512);
 
     if (GameScene->Reveal < 1) {
         glColor4f(1, 1, 1, 1 - GameScene->Reveal);
-        Sprite(TextureTable.none, 250, 250, 510, 510);
+        DrawSprite(TextureTable.none, 250, 250, 510, 510);
     }
 
     if (MenuActive) {
@@ -85,5 +77,5 @@ void TGame::DrawArrow() {
 
 void TGame::DrawPointer() {
     glColor4f(1, 1, 1, 1);
-    Sprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, Cursor.x, Cursor.y, 16, 16);
+    DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, Cursor.x, Cursor.y, 16, 16);
 }

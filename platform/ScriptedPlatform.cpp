@@ -12,6 +12,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/GlAttributes.h"
+
 namespace {
 
 // The offscreen driver's drawing surface keeps the size it was made with, so it is made as large
@@ -74,12 +76,7 @@ bool ScriptedPlatform::CreateMainWindow(const char* title) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         SdlStarted = true;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    RequestGameGlAttributes();
     Window = SDL_CreateWindow(title, 0, 0, kSurfaceSide, kSurfaceSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     return Window != nullptr;
 }

@@ -1,5 +1,7 @@
 #include "render/Models.h"
 
+#include "render/Textures.h"
+
 GLuint QuadList = 0;
 GLuint RayList = 0;
 
@@ -33,4 +35,13 @@ void BuildDisplayLists() {
     glVertex2f(0.15f, 1);
     glEnd();
     glEndList();
+}
+
+void DrawSprite(GLuint texture, float x, float y, float w, float h) {
+    BindTexture(texture);
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(w, h, 1);
+    glCallList(QuadList);
+    glPopMatrix();
 }

@@ -8,3 +8,7 @@ extern GLuint QuadList; // unit quad centred on the origin, texture upright
 extern GLuint RayList;  // thin triangle from the origin one unit up: the lamp's beam
 
 void BuildDisplayLists();
+
+// The sprite of every picture in the game: texture bound, QuadList centred on (x, y) and scaled
+// to w × h, between a push and a pop of the modelview matrix. The caller sets the colour.
+void DrawSprite(GLuint texture, float x, float y, float w, float h);

@@ -21,14 +21,6 @@ constexpr int kEndingSet2 = 4;          // of a bad ending: end2_1..end2_4, afte
 
 const Vec3 kNoCursor;
 
-void TexturedQuad(GLuint texture, float x, float y, float w, float h) {
-    BindTexture(texture);
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    glScalef(w, h, 1);
-    glCallList(QuadList);
-    glPopMatrix();
-}
 
 } // namespace
 
@@ -106,10 +98,10 @@ void TScene::DrawHints() {
 void TScene::DrawTooltip(const Vec3& anchor, const std::string& text, float alpha) {
     const float h = (static_cast<float>(text.size()) - 1) * 5;
     glColor4f(1, 1, 1, static_cast<float>(kTooltipBoxAlpha * alpha));
-    TexturedQuad(TextureTable.text1, anchor.x - 8, anchor.y, 16, 32);
-    TexturedQuad(TextureTable.text2, static_cast<float>(static_cast<long double>(anchor.x) + 2 * h + 8),
+    DrawSprite(TextureTable.text1, anchor.x - 8, anchor.y, 16, 32);
+    DrawSprite(TextureTable.text2, static_cast<float>(static_cast<long double>(anchor.x) + 2 * h + 8),
                  anchor.y, 16, 32);
-    TexturedQuad(TextureTable.text3, anchor.x + h, anchor.y, 2 * h + 5, 32);
+    DrawSprite(TextureTable.text3, anchor.x + h, anchor.y, 2 * h + 5, 32);
     glColor4f(kTooltipTextGrey, kTooltipTextGrey, kTooltipTextGrey, alpha);
     if (Font) Font->Print(text, kTooltipTextSize, anchor.x, anchor.y);
 }

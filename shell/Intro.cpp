@@ -36,20 +36,6 @@ void IntroUpdate(float dt) {
     if (t < kIntroEndMs) IntroTime = t + dt;
 }
 
-namespace {
-
-void DrawPicture(GLuint texture, float alpha, float w, float h) {
-    BindTexture(texture);
-    glColor4f(1, 1, 1, alpha);
-    glPushMatrix();
-    glTranslatef(250, 250, 0);
-    glScalef(w, h, 1);
-    glCallList(QuadList);
-    glPopMatrix();
-}
-
-} // namespace
-
 void IntroDraw() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
@@ -60,8 +46,10 @@ void IntroDraw() {
     static std::string typed;
     typed.assign(IntroText, 0, static_cast<size_t>(IntroTypedCount()));
     if (Font) Font->Print(typed, 80, 30, 120);
-    DrawPicture(TextureTable.plim, LogoAlpha, 128, 64);
-    DrawPicture(TextureTable.logo, TitleAlpha, 128, 128);
+    glColor4f(1, 1, 1, LogoAlpha);
+    DrawSprite(TextureTable.plim, 250, 250, 128, 64);
+    glColor4f(1, 1, 1, TitleAlpha);
+    DrawSprite(TextureTable.logo, 250, 250, 128, 128);
     glColor4f(0, 0, 0, TitleAlpha);
     if (Font) Font->Print(TitleText, 100, 282, 225);
 }

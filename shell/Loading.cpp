@@ -71,12 +71,7 @@ void DrawLanguages() {
     for (int k = 0; k < LanguageCount; ++k) {
         const float y = EntryY(k);
         glColor4f(1, 1, 1, Hovers(y) ? 1.0f : 0.5f);
-        BindTexture(Languages[k].Texture);
-        glPushMatrix();
-        glTranslatef(250, y, 0);
-        glScalef(128, 16, 1);
-        glCallList(QuadList);
-        glPopMatrix();
+        DrawSprite(Languages[k].Texture, 250, y, 128, 16);
     }
 }
 

@@ -96,10 +96,5 @@ long WindowProc(uint32_t msg, uint32_t wParam, uint32_t lParam) {
 
 void DrawMenuCursor() {
     glColor4f(1, 1, 1, 1);
-    BindTexture(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1);
-    glPushMatrix();
-    glTranslatef(MousePos.x, MousePos.y, 0);
-    glScalef(16, 16, 1);
-    glCallList(QuadList);
-    glPopMatrix();
+    DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, MousePos.x, MousePos.y, 16, 16);
 }

@@ -7,26 +7,12 @@
 #include "game/SOClouds.h"
 #include "particles/ParticlesEngine.h"
 #include "shell/Random.h"
+#include "tests/FreshGame.h"
 #include "tests/TestSupport.h"
 
 namespace {
 
-class CloudsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestPlatform();
-        RandomSeed(9);
-        GameTime = 0;
-        ParticlesEngine = new TParticlesEngine;
-        Game = new TGame;
-    }
-    void TearDown() override {
-        delete Game;
-        Game = nullptr;
-        delete ParticlesEngine;
-        ParticlesEngine = nullptr;
-    }
-};
+using CloudsTest = FreshGame<9>;
 
 TEST_F(CloudsTest, NewCloudsStartInvisibleInTheUpperHalf) {
     TSOClouds layer(50);

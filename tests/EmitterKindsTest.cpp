@@ -19,28 +19,15 @@
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Random.h"
+#include "tests/FreshGame.h"
 #include "tests/TestSupport.h"
 
 namespace {
 
 const Color4 kWhite = {1, 1, 1, 1};
 
-class EmitterKindsTest : public ::testing::Test {
+class EmitterKindsTest : public FreshGame<3> {
 protected:
-    void SetUp() override {
-        TestPlatform();
-        if (!QuadList) BuildDisplayLists();
-        RandomSeed(3);
-        GameTime = 0;
-        ParticlesEngine = new TParticlesEngine;
-        Game = new TGame;
-    }
-    void TearDown() override {
-        delete Game;
-        Game = nullptr;
-        delete ParticlesEngine;
-        ParticlesEngine = nullptr;
-    }
     template <class T> T* Make(uint16_t kind, Vec3 origin, int count) {
         return static_cast<T*>(
             ParticlesEngine->Emitter(ParticlesEngine->AddEmitter(kind, origin, count, kWhite)));

@@ -11,6 +11,7 @@
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Random.h"
+#include "tests/FreshGame.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -39,22 +40,8 @@ public:
     }
 };
 
-class ParticlesTest : public ::testing::Test {
+class ParticlesTest : public FreshGame<5> {
 protected:
-    void SetUp() override {
-        TestPlatform();
-        if (!QuadList) BuildDisplayLists();
-        RandomSeed(5);
-        GameTime = 0;
-        ParticlesEngine = new TParticlesEngine;
-        Game = new TGame;
-    }
-    void TearDown() override {
-        delete Game;
-        Game = nullptr;
-        delete ParticlesEngine;
-        ParticlesEngine = nullptr;
-    }
     static int Drawn(TParticlesEmitter& e) {
         ParticlesDrawn = 0;
         e.Draw();

@@ -1,0 +1,32 @@
+// A fixture for tests of scene objects and emitters: each test gets a new particle engine and a
+// new game (with its two empty scenes), the shared display lists, the game clock at 0 and the
+// random generator seeded with Seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/Game.h"
+#include "particles/ParticlesEngine.h"
+#include "render/Models.h"
+#include "shell/Random.h"
+#include "tests/TestSupport.h"
+
+template <uint32_t Seed> class FreshGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestPlatform();
+        if (!QuadList) BuildDisplayLists();
+        RandomSeed(Seed);
+        GameTime = 0;
+        ParticlesEngine = new TParticlesEngine;
+        Game = new TGame;
+    }
+    void TearDown() override {
+        delete Game;
+        Game = nullptr;
+        delete ParticlesEngine;
+        ParticlesEngine = nullptr;
+    }
+};
