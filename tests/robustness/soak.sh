@@ -43,6 +43,7 @@ warm=$((story_end + (hours >= 4 ? 3600000 : hours * 1800000)))
       k++
     }
   }'
+  echo "at $end state"
   echo "end $end"
 } >"$work/script.txt"
 
