@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMO_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${VELMO_FUZZ_SECONDS:-20}"
-jobs="${VELMO_JOBS:-2}"
+jobs="${VELMO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 if ! command -v clang++ >/dev/null; then
   if [[ $(id -u) -eq 0 ]]; then

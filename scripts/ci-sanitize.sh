@@ -8,7 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMO_SANITIZE_BUILD_DIR:-$here/build-asan}"
-jobs="${VELMO_JOBS:-2}"
+jobs="${VELMO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
