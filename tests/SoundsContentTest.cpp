@@ -112,7 +112,9 @@ TEST(SoundsContent, EveryFileParsesAtItsRateAndJoinsCleanly) {
         std::string why;
         ASSERT_TRUE(ReadWav(kSound + c.File, wav, why)) << why;
         EXPECT_EQ(wav.Rate, c.Rate);
-        if (c.What == Kind::Bar) EXPECT_EQ(wav.Frames(), kBarFrames);
+        if (c.What == Kind::Bar) {
+            EXPECT_EQ(wav.Frames(), kBarFrames);
+        }
         for (const std::vector<int>& ch : wav.Samples) {
             int peak = 0;
             double steps = 0.0;
