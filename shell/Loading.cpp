@@ -39,7 +39,8 @@ void LoadResources() {
         while (!list.AtEnd() && LanguageCount < kMaxLanguages && list.ReadLine(&line)) {
             TLanguage& entry = Languages[LanguageCount++];
             entry.Name = line;
-            entry.Texture = LoadTexture("local/" + line + "/title.png");
+            // The line is joined into a path: only a plain folder name may name the picture.
+            entry.Texture = IsPlainFolderName(line) ? LoadTexture("local/" + line + "/title.png") : 0;
         }
         LanguageTop = 250 + (static_cast<float>(LanguageCount) - 1) / 2 * LanguageSpacing;
         list.Close();

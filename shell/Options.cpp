@@ -12,13 +12,15 @@ bool ShowLogo = true;
 
 std::string ExecutableFolder() { return CurrentPlatform->ExecutableDir(); }
 
+bool IsPlainFolderName(const std::string& name) {
+    return name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 std::string LanguageFolder() {
     // Language comes from a file and is joined into paths: only a plain folder name is taken.
     // Anything else names a folder that cannot exist, so its texts and font are simply missing.
-    const bool plain = !Language.empty() && Language != "." && Language != ".." &&
-                       Language.find('/') == std::string::npos && Language.find('\\') == std::string::npos &&
-                       Language.find('\0') == std::string::npos;
-    if (Language.empty() || plain) return Language;
+    if (IsPlainFolderName(Language)) return Language;
     return "\x01no-such-language\x01";
 }
 

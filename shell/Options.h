@@ -17,3 +17,6 @@ std::string ExecutableFolder();
 // Language as a folder name to join into paths: a value with "/" or "\", or "." or "..",
 // names no folder and gives a path that does not exist.
 std::string LanguageFolder();
+// True for a name that is safe to join into a path as one folder: no separator, not "." or
+// "..", no NUL. The empty name counts as plain (it adds nothing to the path).
+bool IsPlainFolderName(const std::string& name);

@@ -20,10 +20,11 @@
 namespace {
 
 // Runs LoadResources with the current folder in a fixture folder holding local/languages.txt
-// (no file at all when list is null).
-void LoadLanguageList(const char* list) {
+// (no file at all when list is null); prepare may put more files into the folder first.
+void LoadLanguageList(const char* list, void (*prepare)(const std::string& dir) = nullptr) {
     TestPlatform();
     const std::string dir = MakeTempDir();
+    if (prepare) prepare(dir);
     if (list) {
         std::system(("mkdir -p '" + dir + "/local'").c_str());
         std::ofstream(dir + "/local/languages.txt", std::ios::binary) << list;
@@ -79,6 +80,23 @@ TEST(LanguageMenu, ListFileDecidesTheMenuAndItsLayout) {
     LanguageClick();
     EXPECT_FALSE(LanguageMenuActive);
     EXPECT_EQ(Language, "");
+    LanguageMenuActive = false;
+    LanguageCount = 0;
+}
+
+TEST(LanguageMenu, OnlyPlainFolderNamesReachTheTitlePictures) {
+    // The same picture sits under local/en and, outside local, under pics: a list line that
+    // climbs out of local/ is listed but loads nothing.
+    LoadLanguageList("en\n../pics\n", [](const std::string& dir) {
+        const std::string title = VELMO_RUNTIME_DIR "/local/en/title.png";
+        std::system(("mkdir -p '" + dir + "/local/en' '" + dir + "/pics' && cp '" + title + "' '" + dir +
+                     "/local/en/' && cp '" + title + "' '" + dir + "/pics/'")
+                        .c_str());
+    });
+    ASSERT_EQ(LanguageCount, 2);
+    EXPECT_NE(Languages[0].Texture, 0u);
+    EXPECT_EQ(Languages[1].Name, "../pics");
+    EXPECT_EQ(Languages[1].Texture, 0u);
     LanguageMenuActive = false;
     LanguageCount = 0;
 }
