@@ -134,6 +134,20 @@ void BrushMarks(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y
     cairo_restore(cr);
 }
 
+namespace {
+// Strokes the current path in ink: a wide faint pass and a narrow dark one give it a soft, bled
+// edge. The ink is the palette's (pal::Ink), which this toolbox does not see.
+void StrokeInk(cairo_t* cr, double width, double alpha) {
+    const Col ink = Hex(0x2b1b12);
+    cairo_set_line_width(cr, width * 1.8);
+    SetCol(cr, ink, alpha * 0.3);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    SetCol(cr, ink, alpha);
+    cairo_stroke(cr);
+}
+} // namespace
+
 void PaintShape(cairo_t* cr, Rng& rng, const PathFn& path, const Shade& s, double x0, double y0, double x1,
                 double y1) {
     cairo_save(cr);
@@ -173,13 +187,7 @@ void PaintShape(cairo_t* cr, Rng& rng, const PathFn& path, const Shade& s, doubl
     if (s.ink > 0) {
         cairo_new_path(cr);
         path(cr);
-        // A wide faint pass and a narrow dark one give the ink a soft, bled edge.
-        cairo_set_line_width(cr, s.ink * 1.8);
-        SetCol(cr, Hex(0x2b1b12), s.inkAlpha * 0.3);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, s.ink);
-        SetCol(cr, Hex(0x2b1b12), s.inkAlpha);
-        cairo_stroke(cr);
+        StrokeInk(cr, s.ink, s.inkAlpha);
     }
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, s.alpha);
@@ -190,12 +198,7 @@ void InkLine(cairo_t* cr, const PathFn& path, double width, double alpha) {
     cairo_save(cr);
     cairo_new_path(cr);
     path(cr);
-    cairo_set_line_width(cr, width * 1.8);
-    SetCol(cr, Hex(0x2b1b12), alpha * 0.3);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width);
-    SetCol(cr, Hex(0x2b1b12), alpha);
-    cairo_stroke(cr);
+    StrokeInk(cr, width, alpha);
     cairo_restore(cr);
 }
 
