@@ -61,12 +61,7 @@ void Ground(Album& album) {
     meadow(cr);
     cairo_clip(cr);
     // Far meadow paler and warmer, with soft patches of light and shade.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 234, 0, 195);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.93, 0.9, 0.6, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.93, 0.9, 0.6, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    LinearWash(cr, 0, 234, 0, 195, {0.93, 0.9, 0.6, 0.45}, {0.93, 0.9, 0.6, 0}, false);
     for (int i = 0; i < 26; ++i) {
         const double x = rng.Range(40, 430), y = rng.Range(152, 228);
         auto pts = Blob(rng, x, y, rng.Range(12, 30), rng.Range(4, 8), 0.3, 10);

@@ -115,18 +115,8 @@ void PaintSlab(cairo_t* cr) {
         cairo_stroke(cr);
     }
     // Shade under the meadow's lip, and the shadows the engine and the tap cast on the rock.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 162, 0, 130);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.18, 0.1, 0.05, 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.18, 0.1, 0.05, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-    g = cairo_pattern_create_linear(0, -20, 0, 40);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.07, 0.04, 0.5);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.12, 0.07, 0.04, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    LinearWash(cr, 0, 162, 0, 130, {0.18, 0.1, 0.05, 0.55}, {0.18, 0.1, 0.05, 0}, false);
+    LinearWash(cr, 0, -20, 0, 40, {0.12, 0.07, 0.04, 0.5}, {0.12, 0.07, 0.04, 0}, false);
     SoftPatch(cr, 362, 98, 62, 16, Hex(0x29170d), 0.45);
     SoftPatch(cr, 100, 100, 45, 10, Hex(0x29170d), 0.35);
     cairo_restore(cr);

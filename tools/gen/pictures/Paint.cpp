@@ -249,15 +249,23 @@ void RoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r
     cairo_close_path(cr);
 }
 
+void LinearWash(cairo_t* cr, double x0, double y0, double x1, double y1, const std::array<double, 4>& a,
+                const std::array<double, 4>& b, bool fill) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, a[0], a[1], a[2], a[3]);
+    cairo_pattern_add_color_stop_rgba(g, 1, b[0], b[1], b[2], b[3]);
+    cairo_set_source(cr, g);
+    if (fill)
+        cairo_fill(cr);
+    else
+        cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
 void FadeBelow(cairo_t* cr, double yClear, double ySolid) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, yClear, 0, ySolid);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    LinearWash(cr, 0, yClear, 0, ySolid, {0, 0, 0, 1}, {0, 0, 0, 0}, false);
     cairo_restore(cr);
 }
 

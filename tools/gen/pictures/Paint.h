@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,6 +100,10 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& p);
 std::vector<Pt> Blob(Rng& rng, double cx, double cy, double rx, double ry, double wobble, int n = 18);
 void RoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
 
+// A linear gradient from RGBA `a` at (x0, y0) to `b` at (x1, y1): fills the current path, or paints
+// the whole clip when `fill` is false.
+void LinearWash(cairo_t* cr, double x0, double y0, double x1, double y1, const std::array<double, 4>& a,
+                const std::array<double, 4>& b, bool fill);
 // Fades what is painted to nothing below yClear, fully kept above ySolid (scene units).
 void FadeBelow(cairo_t* cr, double yClear, double ySolid);
 // Per-pixel painting in texture space: u, v in [0, 1], v = 0 at the top row. The function returns

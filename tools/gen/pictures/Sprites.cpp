@@ -4,7 +4,6 @@
 #include "tools/gen/pictures/Album.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace gen::pictures {
@@ -425,21 +424,6 @@ void Plim(Album& album) {
     SetCol(cr, ink, 1);
     cairo_fill(cr);
     Grain(c, 76, 0.08);
-}
-
-// A linear gradient from RGBA `a` at (x0, y0) to `b` at (x1, y1): fills the current path, or paints
-// the whole clip when `fill` is false.
-void LinearWash(cairo_t* cr, double x0, double y0, double x1, double y1, const std::array<double, 4>& a,
-                const std::array<double, 4>& b, bool fill) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgba(g, 0, a[0], a[1], a[2], a[3]);
-    cairo_pattern_add_color_stop_rgba(g, 1, b[0], b[1], b[2], b[3]);
-    cairo_set_source(cr, g);
-    if (fill)
-        cairo_fill(cr);
-    else
-        cairo_paint(cr);
-    cairo_pattern_destroy(g);
 }
 
 void TitleLogo(Album& album) {
