@@ -260,18 +260,13 @@ void House(Album& album, const std::string& name, double cx, double cy, const Ho
         cr, rng, [&](cairo_t* p) { RoundRect(p, h.chimX - 2.6, h.eave, h.chimX + 2.6, h.chimTop - 1, 0.5); },
         ch, h.chimX - 2.6, h.eave, h.chimX + 2.6, h.chimTop);
     Shade cap = Sh(pal::Iron, pal::IronLight, pal::IronDark, 0.6);
-    PaintShape(
-        cr, rng,
-        [&](cairo_t* p) { RoundRect(p, h.chimX - 3.4, h.chimTop - 2, h.chimX + 3.4, h.chimTop, 0.5); }, cap,
-        h.chimX - 3.4, h.chimTop - 2, h.chimX + 3.4, h.chimTop);
+    PaintRoundRect(cr, rng, cap, h.chimX - 3.4, h.chimTop - 2, h.chimX + 3.4, h.chimTop, 0.5);
     // Walls.
     Shade w = Sh(h.wall, pal::PlasterLight, pal::PlasterDark, 0.9);
     w.lightAngle = 150;
     w.strokeAngle = 90;
     w.strokeLen = 3;
-    PaintShape(
-        cr, rng, [&](cairo_t* p) { RoundRect(p, h.x0, h.y0, h.x1, h.eave + 1, 0.8); }, w, h.x0, h.y0, h.x1,
-        h.eave + 1);
+    PaintRoundRect(cr, rng, w, h.x0, h.y0, h.x1, h.eave + 1, 0.8);
     // Timber frame.
     cairo_save(cr);
     cairo_set_line_width(cr, 0.9);
@@ -285,9 +280,7 @@ void House(Album& album, const std::string& name, double cx, double cy, const Ho
     Shade pane = Sh(Hex(0xe7b35a), Hex(0xffe6a3), Hex(0x7a4a1e), 0.7);
     pane.strokes = 0;
     for (double wx : {h.x0 + 4.5, h.x1 - 4.5}) {
-        PaintShape(
-            cr, rng, [&](cairo_t* p) { RoundRect(p, wx - 2.4, wy - 2.4, wx + 2.4, wy + 2.4, 0.4); }, pane,
-            wx - 2.4, wy - 2.4, wx + 2.4, wy + 2.4);
+        PaintRoundRect(cr, rng, pane, wx - 2.4, wy - 2.4, wx + 2.4, wy + 2.4, 0.4);
         InkLine(
             cr,
             [&](cairo_t* p) {
@@ -349,8 +342,7 @@ void Lantern(Album& album, int n) {
     Rng rng(730 + n);
     Shade staff = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, 0.8);
     staff.strokeAngle = 90;
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 0.3, -31, 3.7, 6, 1.2); }, staff, 0.3, -31, 3.7, 6);
+    PaintRoundRect(cr, rng, staff, 0.3, -31, 3.7, 6, 1.2);
     // Glass cage with a warm inside.
     const Col glass[] = {Hex(0xf6dd94), Hex(0xf3c98a), Hex(0xefe0a8)};
     Shade g = Sh(glass[(n - 1) % 3], Hex(0xfff8e0), Hex(0xb88a3c), 0.7);
@@ -378,8 +370,7 @@ void Lantern(Album& album, int n) {
         0.7, 0.8);
     // Iron frame: corner posts, base and roof with a ring.
     Shade iron = Sh(pal::Iron, pal::IronLight, pal::IronDark, 0.7);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -8, 5, 12, 9, 1); }, iron, -8, 5, 12, 9);
+    PaintRoundRect(cr, rng, iron, -8, 5, 12, 9, 1);
     InkLine(
         cr,
         [](cairo_t* p) {

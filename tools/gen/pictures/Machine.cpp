@@ -225,16 +225,13 @@ void BottomBack1(Album& album) {
         const double py = k == 0 ? 18 : -8;
         Shade p = IronShade(0.7);
         p.lightAngle = 90;
-        PaintShape(
-            cr, rng, [&](cairo_t* q) { RoundRect(q, 80, py - 3.5, 220, py + 3.5, 3); }, p, 80, py - 3.5, 220,
-            py + 3.5);
+        PaintRoundRect(cr, rng, p, 80, py - 3.5, 220, py + 3.5, 3);
         for (double x = 110; x < 215; x += 34)
             Rivet(cr, x, py, 1.2);
     }
     Shade b = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, 0.8);
     b.strokeAngle = 90;
-    PaintShape(
-        cr, rng, [](cairo_t* q) { RoundRect(q, 186, -49, 196, 47, 2); }, b, 186, -49, 196, 47);
+    PaintRoundRect(cr, rng, b, 186, -49, 196, 47, 2);
     cairo_arc(cr, 191, 47, 6, 0, 2 * M_PI);
     SetCol(cr, pal::IronDark, 0.9);
     cairo_fill(cr);
@@ -293,8 +290,7 @@ void PistonBase(Album& album) {
     // Bed plate.
     Shade bed = IronShade();
     bed.lightAngle = 90;
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 302, 81, 418, 92, 3); }, bed, 302, 81, 418, 92);
+    PaintRoundRect(cr, rng, bed, 302, 81, 418, 92, 3);
     for (double x = 310; x < 415; x += 18)
         Rivet(cr, x, 86.5, 1.3);
     // Two cylinders.
@@ -302,15 +298,11 @@ void PistonBase(Album& album) {
         Shade cyl = Sh(Hex(0x4f6b5e), Hex(0x9fbcae), Hex(0x21302a), 0.8);
         cyl.lightAngle = 90;
         cyl.strokeAngle = 0;
-        PaintShape(
-            cr, rng, [cy](cairo_t* p) { RoundRect(p, 338, cy - 7.5, 400, cy + 7.5, 3); }, cyl, 338, cy - 7.5,
-            400, cy + 7.5);
+        PaintRoundRect(cr, rng, cyl, 338, cy - 7.5, 400, cy + 7.5, 3);
         for (double x : {352.0, 372.0, 390.0}) {
             Shade band = BrassShade(0.6);
             band.lightAngle = 90;
-            PaintShape(
-                cr, rng, [x, cy](cairo_t* p) { RoundRect(p, x - 2, cy - 8.5, x + 2, cy + 8.5, 1); }, band,
-                x - 2, cy - 8.5, x + 2, cy + 8.5);
+            PaintRoundRect(cr, rng, band, x - 2, cy - 8.5, x + 2, cy + 8.5, 1);
         }
     }
     // Drum of the engine with a gauge.
@@ -348,14 +340,12 @@ void PistonBase(Album& album) {
         0.8, 0.9);
     // Valve and a steam pipe on the drum's top.
     Shade pipe = BrassShade(0.7);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 336, 128, 341, 140, 1.5); }, pipe, 336, 128, 341, 140);
+    PaintRoundRect(cr, rng, pipe, 336, 128, 341, 140, 1.5);
     // The end plate the piston rods come out of.
     Shade fl = IronShade(1.0);
     fl.lightAngle = 170;
     fl.strokeAngle = 90;
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 397, 89, 414, 135, 4); }, fl, 397, 89, 414, 135);
+    PaintRoundRect(cr, rng, fl, 397, 89, 414, 135, 4);
     for (double y : {120.0, 103.0}) {
         Shade gland = BrassShade(0.7);
         PaintShape(
@@ -377,12 +367,10 @@ void Piston(Album& album, int n) {
     Shade rod = Sh(Hex(0xb8c2c4), Hex(0xf5fbfb), Hex(0x4b5457), 0.6);
     rod.lightAngle = 90;
     rod.strokes = 0.3;
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -32, -2.6, 20, 2.6, 1.3); }, rod, -32, -2.6, 20, 2.6);
+    PaintRoundRect(cr, rng, rod, -32, -2.6, 20, 2.6, 1.3);
     Shade head = BrassShade(0.8);
     head.lightAngle = 100;
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 18, -6.8, 29, 6.8, 2.2); }, head, 18, -6.8, 29, 6.8);
+    PaintRoundRect(cr, rng, head, 18, -6.8, 29, 6.8, 2.2);
     Rivet(cr, 23.5, 0, 1.6);
     InkLine(
         cr,
@@ -417,8 +405,7 @@ void Tap(Album& album) {
     PaintShape(cr, rng, pipe, ps, 41, 84, 138, 114);
     // Spout lip and its dark mouth.
     Shade lip = BrassShade(0.8);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 40, 81, 54, 86, 1.5); }, lip, 40, 81, 54, 86);
+    PaintRoundRect(cr, rng, lip, 40, 81, 54, 86, 1.5);
     cairo_save(cr);
     cairo_translate(cr, 47, 81.6);
     cairo_scale(cr, 4.5, 1.1);
@@ -428,13 +415,11 @@ void Tap(Album& album) {
     cairo_fill(cr);
     // Flange where it leaves the rock, and a bracket.
     Shade fl = BrassShade(0.8);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 124, 99, 131, 118, 2); }, fl, 124, 99, 131, 118);
+    PaintRoundRect(cr, rng, fl, 124, 99, 131, 118, 2);
     Rivet(cr, 127.5, 102, 1.0);
     Rivet(cr, 127.5, 115, 1.0);
     Shade br = IronShade(0.8);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 104, 92, 110, 104, 1.5); }, br, 104, 92, 110, 104);
+    PaintRoundRect(cr, rng, br, 104, 92, 110, 104, 1.5);
     // Valve body, stem and red handwheel.
     Shade vb = Sh(pal::Copper, pal::CopperLight, pal::CopperDark, 0.9);
     PaintShape(
@@ -448,8 +433,7 @@ void Tap(Album& album) {
         },
         vb, 70, 100, 90, 118);
     Shade stem = IronShade(0.7);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, 78, 115, 82, 123, 1); }, stem, 78, 115, 82, 123);
+    PaintRoundRect(cr, rng, stem, 78, 115, 82, 123, 1);
     Shade wheel = Sh(Hex(0xb23a2a), Hex(0xf07f5c), Hex(0x5a1610), 0.9);
     wheel.lightAngle = 90;
     auto rim = [](cairo_t* p) {
@@ -544,9 +528,7 @@ void PitGate(Album& album) {
             0.5, 0.5);
     Shade band = IronShade(0.6);
     for (double x : {-8.0, 8.0})
-        PaintShape(
-            cr, rng, [x](cairo_t* p) { RoundRect(p, x - 1.6, 6, x + 1.6, 24, 0.8); }, band, x - 1.6, 6,
-            x + 1.6, 24);
+        PaintRoundRect(cr, rng, band, x - 1.6, 6, x + 1.6, 24, 0.8);
     cairo_restore(cr);
     // A ring to pull it by.
     InkLine(
@@ -607,8 +589,7 @@ void PitStrut(Album& album) {
     Shade post = IronShade(0.8);
     post.lightAngle = 180;
     post.strokeAngle = 90;
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -2.6, -16, 2.6, 9, 1); }, post, -2.6, -16, 2.6, 9);
+    PaintRoundRect(cr, rng, post, -2.6, -16, 2.6, 9, 1);
     Shade fork = BrassShade(0.8);
     auto forkPath = [](cairo_t* p) {
         cairo_move_to(p, -6, 13);
@@ -624,9 +605,7 @@ void PitStrut(Album& album) {
     PaintShape(cr, rng, forkPath, fork, -6, 5, 6, 13);
     for (double y : {-10.0, -3.0}) {
         Shade band = BrassShade(0.5);
-        PaintShape(
-            cr, rng, [y](cairo_t* p) { RoundRect(p, -3.4, y - 1, 3.4, y + 1, 0.5); }, band, -3.4, y - 1, 3.4,
-            y + 1);
+        PaintRoundRect(cr, rng, band, -3.4, y - 1, 3.4, y + 1, 0.5);
     }
     Grain(c, 34, 0.08);
 }
@@ -658,8 +637,7 @@ void Lamp(Album& album) {
     cairo_stroke(cr);
     cairo_restore(cr);
     Shade stub = IronShade(0.7);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -2.4, -15, 2.4, -8.5, 1); }, stub, -2.4, -15, 2.4, -8.5);
+    PaintRoundRect(cr, rng, stub, -2.4, -15, 2.4, -8.5, 1);
     // The drum, a little narrower at the back, with a rounded back cover.
     auto drum = [](cairo_t* p) {
         cairo_move_to(p, -8.6, 5);
@@ -746,8 +724,7 @@ void Lever(Album& album) {
     a.strokeLen = 5;
     PaintShape(cr, rng, arm, a, -2.4, -6, 2.4, 36);
     Shade ferrule = BrassShade(0.6);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -2.6, 30, 2.6, 33, 0.6); }, ferrule, -2.6, 30, 2.6, 33);
+    PaintRoundRect(cr, rng, ferrule, -2.6, 30, 2.6, 33, 0.6);
     Shade knob = Sh(Hex(0xc0392b), Hex(0xff9a7a), Hex(0x5c130d), 0.9);
     knob.lightAngle = 130;
     knob.strokes = 0;
@@ -853,8 +830,7 @@ void State(Album& album) {
     cairo_t* cr = c.cr;
     Rng rng(692);
     Shade pin = BrassShade(0.7);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -8, -1.5, 2, 1.5, 0.8); }, pin, -8, -1.5, 2, 1.5);
+    PaintRoundRect(cr, rng, pin, -8, -1.5, 2, 1.5, 0.8);
     auto bead = [](cairo_t* p) {
         cairo_move_to(p, -7, 0);
         cairo_curve_to(p, -7, 9, -1, 13, 1, 13);

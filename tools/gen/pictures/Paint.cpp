@@ -249,6 +249,12 @@ void RoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r
     cairo_close_path(cr);
 }
 
+void PaintRoundRect(cairo_t* cr, Rng& rng, const Shade& s, double x0, double y0, double x1, double y1,
+                    double r) {
+    PaintShape(
+        cr, rng, [=](cairo_t* p) { RoundRect(p, x0, y0, x1, y1, r); }, s, x0, y0, x1, y1);
+}
+
 void LinearWash(cairo_t* cr, double x0, double y0, double x1, double y1, const std::array<double, 4>& a,
                 const std::array<double, 4>& b, bool fill) {
     cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);

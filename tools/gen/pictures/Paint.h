@@ -99,6 +99,9 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& p);
 // A hand-drawn ellipse: n points whose radii wander by `wobble` (share of the radius).
 std::vector<Pt> Blob(Rng& rng, double cx, double cy, double rx, double ry, double wobble, int n = 18);
 void RoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
+// PaintShape for a rounded rectangle, whose box is the rectangle itself.
+void PaintRoundRect(cairo_t* cr, Rng& rng, const Shade& s, double x0, double y0, double x1, double y1,
+                    double r);
 
 // A linear gradient from RGBA `a` at (x0, y0) to `b` at (x1, y1): fills the current path, or paints
 // the whole clip when `fill` is false.

@@ -519,8 +519,7 @@ void TitleLogo(Album& album) {
     // The lantern's glow.
     SoftPatch(cr, -22, 18, 40, 40, Hex(0xffe08c), 0.95);
     Shade glass = Sh(Hex(0xffe08a), Hex(0xfffbe8), Hex(0xc08a3a), 1.0);
-    PaintShape(
-        cr, rng, [](cairo_t* p) { RoundRect(p, -29, 8, -15, 27, 2); }, glass, -29, 8, -15, 27);
+    PaintRoundRect(cr, rng, glass, -29, 8, -15, 27, 2);
     InkLine(
         cr,
         [](cairo_t* p) {
