@@ -321,13 +321,7 @@ void House(Album& album, const std::string& name, double cx, double cy, const Ho
     roof(cr);
     cairo_clip(cr);
     for (double y = h.eave + 1.5; y < h.peak; y += 2.6)
-        InkLine(
-            cr,
-            [&](cairo_t* p) {
-                cairo_move_to(p, h.x0 - 4, y);
-                cairo_line_to(p, h.x1 + 4, y);
-            },
-            0.35, 0.45);
+        InkSegment(cr, h.x0 - 4, y, h.x1 + 4, y, 0.35, 0.45);
     cairo_restore(cr);
     Blades(cr, rng, h.x0 - 2, h.x1 + 2, h.y0 - 1, h.y0 + 0.5, 30, 2.6, pal::GrassDark, pal::Grass, 0.9);
     Grain(c, h.seed, 0.1);
@@ -361,13 +355,7 @@ void Lantern(Album& album, int n) {
         g, -7.5, 8, 11.5, 25);
     // Wick and a painted flame glow.
     SoftPatch(cr, 2, 18, 8, 8, Hex(0xffd066), 0.9);
-    InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, 2, 10);
-            cairo_line_to(p, 2, 14);
-        },
-        0.7, 0.8);
+    InkSegment(cr, 2, 10, 2, 14, 0.7, 0.8);
     // Iron frame: corner posts, base and roof with a ring.
     Shade iron = Sh(pal::Iron, pal::IronLight, pal::IronDark, 0.7);
     PaintRoundRect(cr, rng, iron, -8, 5, 12, 9, 1);

@@ -331,13 +331,7 @@ void PistonBase(Album& album) {
     Shade gauge = Sh(Hex(0xf4ead0), Hex(0xffffff), Hex(0xb9a57c), 0.8);
     PaintShape(
         cr, rng, [](cairo_t* p) { cairo_arc(p, 324, 124, 6.5, 0, 2 * M_PI); }, gauge, 317, 117, 331, 131);
-    InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, 324, 124);
-            cairo_line_to(p, 327.5, 128);
-        },
-        0.8, 0.9);
+    InkSegment(cr, 324, 124, 327.5, 128, 0.8, 0.9);
     // Valve and a steam pipe on the drum's top.
     Shade pipe = BrassShade(0.7);
     PaintRoundRect(cr, rng, pipe, 336, 128, 341, 140, 1.5);
@@ -372,13 +366,7 @@ void Piston(Album& album, int n) {
     head.lightAngle = 100;
     PaintRoundRect(cr, rng, head, 18, -6.8, 29, 6.8, 2.2);
     Rivet(cr, 23.5, 0, 1.6);
-    InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, 18.5, 3.5);
-            cairo_line_to(p, 28.5, 3.5);
-        },
-        0.4, 0.4);
+    InkSegment(cr, 18.5, 3.5, 28.5, 3.5, 0.4, 0.4);
     Grain(c, 22, 0.08);
 }
 
@@ -450,13 +438,7 @@ void Tap(Album& album) {
         cairo_restore(p);
     };
     PaintShape(cr, rng, rim, wheel, 67, 119.9, 93, 127.1);
-    InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, 71, 123.5);
-            cairo_line_to(p, 89, 123.5);
-        },
-        0.9, 0.7);
+    InkSegment(cr, 71, 123.5, 89, 123.5, 0.9, 0.7);
     Grain(c, 23, 0.1);
 }
 
@@ -519,13 +501,7 @@ void PitGate(Album& album) {
     Mouth(cr, 1.5);
     cairo_clip(cr);
     for (double y : {11.0, 15.0, 19.0})
-        InkLine(
-            cr,
-            [y](cairo_t* p) {
-                cairo_move_to(p, -18, y);
-                cairo_line_to(p, 18, y + 0.4);
-            },
-            0.5, 0.5);
+        InkSegment(cr, -18, y, 18, y + 0.4, 0.5, 0.5);
     Shade band = IronShade(0.6);
     for (double x : {-8.0, 8.0})
         PaintRoundRect(cr, rng, band, x - 1.6, 6, x + 1.6, 24, 0.8);

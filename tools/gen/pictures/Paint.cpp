@@ -202,6 +202,16 @@ void InkLine(cairo_t* cr, const PathFn& path, double width, double alpha) {
     cairo_restore(cr);
 }
 
+void InkSegment(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double alpha) {
+    InkLine(
+        cr,
+        [=](cairo_t* p) {
+            cairo_move_to(p, x0, y0);
+            cairo_line_to(p, x1, y1);
+        },
+        width, alpha);
+}
+
 namespace {
 void CatmullSegment(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3) {
     cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,

@@ -86,6 +86,8 @@ void PaintShape(cairo_t* cr, Rng& rng, const PathFn& path, const Shade& s, doubl
                 double y1);
 // Ink along an open or closed path already built by `path`.
 void InkLine(cairo_t* cr, const PathFn& path, double width, double alpha = 0.8);
+// Ink along the straight line from (x0, y0) to (x1, y1).
+void InkSegment(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double alpha);
 // Brush marks clipped to the current clip: n short strokes of colour c.
 void BrushMarks(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int n, double len,
                 double angle, double width, Col c, double alpha);
