@@ -71,11 +71,7 @@ void Ground(Album& album) {
     }
     // The flower bed: a ring of richer, darker green, dotted with small buds.
     for (int k = 0; k < 3; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, 250, 183);
-        cairo_scale(cr, 160 - k * 30, 37 - k * 8);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        Ellipse(cr, 250, 183, 160 - k * 30, 37 - k * 8);
         SetCol(cr, Hex(0x4f7a2a), 0.12);
         cairo_fill(cr);
     }
@@ -229,11 +225,7 @@ void Tree(Album& album) {
     Branch(cr, rng, 362, 272, 155, 14, 4, 1);
     Branch(cr, rng, 371, 276, 25, 14, 4, 1);
     // A knot hole.
-    cairo_save(cr);
-    cairo_translate(cr, 364, 250);
-    cairo_scale(cr, 2.2, 3.4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 364, 250, 2.2, 3.4);
     SetCol(cr, pal::Ink, 0.8);
     cairo_fill(cr);
     Blades(cr, rng, 344, 390, 202, 207, 40, 4, pal::GrassDark, pal::Grass, 0.85);

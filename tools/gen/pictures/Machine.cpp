@@ -394,11 +394,7 @@ void Tap(Album& album) {
     // Spout lip and its dark mouth.
     Shade lip = BrassShade(0.8);
     PaintRoundRect(cr, rng, lip, 40, 81, 54, 86, 1.5);
-    cairo_save(cr);
-    cairo_translate(cr, 47, 81.6);
-    cairo_scale(cr, 4.5, 1.1);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 47, 81.6, 4.5, 1.1);
     SetCol(cr, pal::Ink, 0.85);
     cairo_fill(cr);
     // Flange where it leaves the rock, and a bracket.
@@ -411,25 +407,13 @@ void Tap(Album& album) {
     // Valve body, stem and red handwheel.
     Shade vb = Sh(pal::Copper, pal::CopperLight, pal::CopperDark, 0.9);
     PaintShape(
-        cr, rng,
-        [](cairo_t* p) {
-            cairo_save(p);
-            cairo_translate(p, 80, 109);
-            cairo_scale(p, 10, 8.5);
-            cairo_arc(p, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(p);
-        },
-        vb, 70, 100, 90, 118);
+        cr, rng, [](cairo_t* p) { Ellipse(p, 80, 109, 10, 8.5); }, vb, 70, 100, 90, 118);
     Shade stem = IronShade(0.7);
     PaintRoundRect(cr, rng, stem, 78, 115, 82, 123, 1);
     Shade wheel = Sh(Hex(0xb23a2a), Hex(0xf07f5c), Hex(0x5a1610), 0.9);
     wheel.lightAngle = 90;
     auto rim = [](cairo_t* p) {
-        cairo_save(p);
-        cairo_translate(p, 80, 123.5);
-        cairo_scale(p, 13, 3.6);
-        cairo_arc(p, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(p);
+        Ellipse(p, 80, 123.5, 13, 3.6);
         cairo_new_sub_path(p);
         cairo_save(p);
         cairo_translate(p, 80, 123.8);
@@ -460,13 +444,7 @@ void TapWater(Album& album) {
 // ellipse centred 15 units above it.
 constexpr double kMouthY = 15, kMouthRx = 15, kMouthRy = 7;
 
-void Mouth(cairo_t* cr, double grow) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, kMouthY);
-    cairo_scale(cr, kMouthRx + grow, kMouthRy + grow * 0.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
+void Mouth(cairo_t* cr, double grow) { Ellipse(cr, 0, kMouthY, kMouthRx + grow, kMouthRy + grow * 0.5); }
 
 void PitBack(Album& album) {
     Canvas& c = album.Add("textures/pit_back.png", 128, 128, 0, 0, 64, 64);
