@@ -171,13 +171,6 @@ void Flower(Album& album) {
     Canvas& c = album.Add("textures/flower1.png", 128, 128, 0, 0, 1, 1);
     Rng rng(851);
     cairo_t* cr = c.cr;
-    InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, 0, -0.5);
-            cairo_curve_to(p, 0.04, -0.2, -0.03, 0.0, 0, 0.16);
-        },
-        0.05, 0.0);
     cairo_move_to(cr, 0, -0.5);
     cairo_curve_to(cr, 0.04, -0.2, -0.03, 0.0, 0, 0.16);
     cairo_set_line_width(cr, 0.035);
