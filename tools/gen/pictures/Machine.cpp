@@ -39,6 +39,7 @@ const std::vector<Pt> kCrack = {{290, -74}, {288, 0},  {292, 28}, {306, 46}, {32
                                 {342, 58},  {362, 55}, {382, 62}, {405, 67}};
 
 void SlabPath(cairo_t* cr) { SmoothClosed(cr, kSlab); }
+void CrackPath(cairo_t* cr) { SmoothOpen(cr, kCrack); }
 void WindowPath(cairo_t* cr) {
     cairo_move_to(cr, kWindow[0].x, kWindow[0].y);
     for (size_t i = 1; i < kWindow.size(); ++i)
@@ -46,7 +47,7 @@ void WindowPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 void PiecePath(cairo_t* cr) {
-    SmoothOpen(cr, kCrack);
+    CrackPath(cr);
     cairo_line_to(cr, 403, 40);
     cairo_line_to(cr, 399, 0);
     cairo_line_to(cr, 395, -74);
@@ -156,8 +157,7 @@ void Bottom(Album& album) {
     CutHole(c.cr, PiecePath);
     InkLine(c.cr, WindowPath, 1.1, 0.85);
     // The hairline of the crack is all that shows of the loose piece from the slab's side.
-    InkLine(
-        c.cr, [](cairo_t* cr) { SmoothOpen(cr, kCrack); }, 0.6, 0.5);
+    InkLine(c.cr, CrackPath, 0.6, 0.5);
     Grain(c, 11, 0.12);
 }
 
@@ -171,8 +171,7 @@ void BottomPiece(Album& album, int frame) {
     PaintSlab(cr);
     cairo_restore(cr);
     if (frame == 1) {
-        InkLine(
-            c.cr, [](cairo_t* p) { SmoothOpen(p, kCrack); }, 0.6, 0.5);
+        InkLine(cr, CrackPath, 0.6, 0.5);
     } else {
         // Cracked loose: a dark rim all round, fissures running in from the crack, lighter broken edges.
         cairo_save(cr);
@@ -195,7 +194,7 @@ void BottomPiece(Album& album, int frame) {
             cairo_stroke(cr);
         }
         cairo_new_path(cr);
-        SmoothOpen(cr, kCrack);
+        CrackPath(cr);
         cairo_set_line_width(cr, 7);
         SetCol(cr, pal::EarthLight, 0.35);
         cairo_stroke(cr);
