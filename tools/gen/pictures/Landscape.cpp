@@ -9,8 +9,6 @@ namespace gen::pictures {
 
 namespace {
 
-double Gauss(double x, double sigma) { return std::exp(-x * x / (2 * sigma * sigma)); }
-
 // Grass blades: short curved strokes rising from (x, y).
 void Blades(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1, int n, double h, Col a, Col b,
             double alpha) {

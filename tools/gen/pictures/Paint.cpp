@@ -55,6 +55,8 @@ double Fbm(double x, double y, uint32_t seed, int octaves) {
     return sum / norm;
 }
 
+double Gauss(double x, double sigma) { return std::exp(-x * x / (2 * sigma * sigma)); }
+
 Col Hex(uint32_t rgb) {
     return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
 }

@@ -38,6 +38,8 @@ private:
 // Smooth value noise in [0, 1] on a unit lattice, and a few octaves of it.
 double Noise(double x, double y, uint32_t seed);
 double Fbm(double x, double y, uint32_t seed, int octaves);
+// The bell curve exp(-x² / 2σ²): 1 at x = 0.
+double Gauss(double x, double sigma);
 
 struct Col {
     double r, g, b;

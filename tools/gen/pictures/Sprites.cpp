@@ -10,7 +10,6 @@ namespace gen::pictures {
 
 namespace {
 
-double Gauss(double x, double sigma) { return std::exp(-x * x / (2 * sigma * sigma)); }
 double Ramp(double x, double a, double b) { return std::clamp((x - a) / (b - a), 0.0, 1.0); }
 
 // ---- Falling things and light ------------------------------------------------------------------
