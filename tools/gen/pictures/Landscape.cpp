@@ -9,7 +9,8 @@ namespace gen::pictures {
 
 namespace {
 
-// Grass blades: short curved strokes rising from (x, y).
+// Grass blades: n short curved strokes about h high, rising from random points of the box
+// (x0, y0)-(x1, y1), each in a shade between a and b.
 void Blades(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1, int n, double h, Col a, Col b,
             double alpha) {
     cairo_save(cr);
