@@ -6,6 +6,8 @@
 // characters, the right lantern's at x 435 only 5).
 #include "tools/gen/languages/LanguageTexts.h"
 
+#include <iterator>
+
 namespace gen {
 namespace {
 
@@ -16,6 +18,21 @@ const char* const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]
 const char* const kCyrillicOrder = " 0123456789"
                                    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ"
                                    ".,:+-=()\"!?/%*@";
+
+// Where each closing text starts, in the order end1_1 .. end1_5, end2_1 .. end2_4: the places
+// are the closing screen's, the same in every language.
+struct Place {
+    int X, Y; // world units
+};
+constexpr Place kEndingPlaces[] = {{40, 440}, {60, 400}, {80, 360}, {100, 320}, {120, 280},
+                                   {40, 440}, {60, 400}, {80, 360}, {100, 320}};
+
+std::vector<EndingText> Endings(const std::vector<std::string>& texts) {
+    std::vector<EndingText> out;
+    for (std::size_t k = 0; k < texts.size() && k < std::size(kEndingPlaces); ++k)
+        out.push_back({texts[k], kEndingPlaces[k].X, kEndingPlaces[k].Y});
+    return out;
+}
 
 LanguageTexts English() {
     LanguageTexts t;
@@ -28,13 +45,17 @@ LanguageTexts English() {
               "EVERYTHING HERE ANSWERS A CLICK.^B"
               "SOME THINGS HELP, SOME THINGS HARM.^B"
               "LOOK, LISTEN AND CHOOSE WELL.";
-    t.Endings = {
-        {"THE STORM HAS PASSED.", 40, 440},        {"THE FLOWERS ARE IN BLOOM.", 60, 400},
-        {"THE LANTERNS BURN ALL NIGHT.", 80, 360}, {"SMOKE RISES FROM THE CHIMNEYS.", 100, 320},
-        {"THE VALLEY IS AT PEACE.", 120, 280},   {"THE STORM NEVER ENDED.", 40, 440},
-        {"THE MACHINE FELL APART.", 60, 400},      {"THE LIGHTS WENT OUT ONE BY ONE.", 80, 360},
-        {"THE VALLEY IS LOST.", 100, 320},
-    };
+    t.Endings = Endings({
+        "THE STORM HAS PASSED.",
+        "THE FLOWERS ARE IN BLOOM.",
+        "THE LANTERNS BURN ALL NIGHT.",
+        "SMOKE RISES FROM THE CHIMNEYS.",
+        "THE VALLEY IS AT PEACE.",
+        "THE STORM NEVER ENDED.",
+        "THE MACHINE FELL APART.",
+        "THE LIGHTS WENT OUT ONE BY ONE.",
+        "THE VALLEY IS LOST.",
+    });
     t.GameHints = {
         {"sky", {"THE SKY IS CLEAR. TOO CLEAR?", "THE WIND IS UP. CLOUDS GATHER."}},
         {"clouds", {"HEAVY WITH RAIN?"}},
@@ -75,17 +96,17 @@ LanguageTexts Russian() {
               "ЗДЕСЬ ВСЁ ОТВЕЧАЕТ НА ЩЕЛЧОК.^B"
               "ОДНО ПОМОГАЕТ, ДРУГОЕ ВРЕДИТ.^B"
               "СМОТРИ, СЛУШАЙ И ВЫБИРАЙ С УМОМ.";
-    t.Endings = {
-        {"БУРЯ ПРОШЛА.", 40, 440},
-        {"ЦВЕТЫ РАСПУСТИЛИСЬ.", 60, 400},
-        {"ФОНАРИ ГОРЯТ ВСЮ НОЧЬ.", 80, 360},
-        {"ИЗ ТРУБ ИДЁТ ДЫМ.", 100, 320},
-        {"В ДОЛИНЕ ЦАРИТ ПОКОЙ.", 120, 280},
-        {"БУРЯ ТАК И НЕ УТИХЛА.", 40, 440},
-        {"МАШИНА РАЗВАЛИЛАСЬ.", 60, 400},
-        {"ОГНИ ГАСЛИ ОДИН ЗА ДРУГИМ.", 80, 360},
-        {"ДОЛИНА ПОТЕРЯНА.", 100, 320},
-    };
+    t.Endings = Endings({
+        "БУРЯ ПРОШЛА.",
+        "ЦВЕТЫ РАСПУСТИЛИСЬ.",
+        "ФОНАРИ ГОРЯТ ВСЮ НОЧЬ.",
+        "ИЗ ТРУБ ИДЁТ ДЫМ.",
+        "В ДОЛИНЕ ЦАРИТ ПОКОЙ.",
+        "БУРЯ ТАК И НЕ УТИХЛА.",
+        "МАШИНА РАЗВАЛИЛАСЬ.",
+        "ОГНИ ГАСЛИ ОДИН ЗА ДРУГИМ.",
+        "ДОЛИНА ПОТЕРЯНА.",
+    });
     t.GameHints = {
         {"sky", {"НЕБО ЧИСТОЕ. СЛИШКОМ ЧИСТОЕ?", "ПОДНЯЛСЯ ВЕТЕР. СОБИРАЮТСЯ ТУЧИ."}},
         {"clouds", {"ПОЛНЫ ДОЖДЯ?"}},
