@@ -3,8 +3,12 @@
 #include "tools/gen/Gen.h"
 
 #include <cstdio>
+#include <filesystem>
 
 bool gen::GenerateOptions(const std::string& root) {
+    // Options are written first, so the runtime folder may not exist yet.
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
     const std::string path = root + "/options.ini";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
