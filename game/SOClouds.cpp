@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/Game.h"
-#include "particles/ParticlesEngine.h"
+#include "particles/ParticlesEmitter.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Options.h"
@@ -97,8 +97,8 @@ bool TSOClouds::HitTest(const Vec3& point) {
 }
 
 void TSOClouds::Click() {
-    if (!Game || Game->Stage != 2 || !ParticlesEngine) return;
-    if (TParticlesEmitter* rain = ParticlesEngine->Emitter(RainEmitter)) rain->Toggle(kRainToggleMs);
+    if (!Game || Game->Stage != 2) return;
+    if (TParticlesEmitter* rain = GameEmitter(RainEmitter)) rain->Toggle(kRainToggleMs);
 }
 
 void TSOClouds::Show() {

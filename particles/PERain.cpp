@@ -5,16 +5,6 @@
 #include "render/Textures.h"
 #include "shell/Random.h"
 
-namespace {
-constexpr int kFirstCloudsSlot = 1;  // the light rain's clouds, always there
-constexpr int kSecondCloudsSlot = 2; // the storm's clouds, rained from while shown
-
-const TSOClouds* CloudLayer(int slot) {
-    if (!Game || !Game->GameScene) return nullptr;
-    return dynamic_cast<const TSOClouds*>(Game->GameScene->Objects[slot]);
-}
-} // namespace
-
 TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {
     const GLuint textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
@@ -30,8 +20,9 @@ TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour)
 
 void TPERain::Spawn(int i) {
     TParticle& p = Particles[i];
-    const TSOClouds* layer = CloudLayer(kFirstCloudsSlot);
-    const TSOClouds* second = CloudLayer(kSecondCloudsSlot);
+    // The first layer, always there, gives the light rain; the storm's layer rains while shown.
+    const TSOClouds* layer = GameObjectAs<TSOClouds>(kSlotClouds1);
+    const TSOClouds* second = GameObjectAs<TSOClouds>(kSlotClouds2);
     if (second && second->Visible && RandomInt(2) != 0) layer = second;
     // Without clouds (no playing field yet) a drop starts at the origin.
     float cloudX = Origin.x, cloudY = Origin.y, w = 0;

@@ -10,15 +10,6 @@
 
 namespace {
 
-constexpr int kPistonBaseSlot = 53;  // the engine: while it runs, everything trembles
-constexpr int kBottomPieceSlot = 54; // the loose piece: its fall shakes the whole scene
-
-// The object in a slot of the playing field, or null when there is no game or scene yet.
-TSceneObject* GameSlot(int slot) {
-    if (!Game || !Game->GameScene) return nullptr;
-    return Game->GameScene->Objects[slot];
-}
-
 float AmbientLight() { return Game ? Game->Light : 1.0f; }
 
 } // namespace
@@ -110,7 +101,8 @@ void TSceneObject::Update(float dt) {
     approach(Crossfade, step, -1);
     bool calm = true;
 
-    const TSceneObject* engine = GameSlot(kPistonBaseSlot);
+    // While the engine runs, everything trembles.
+    const TSceneObject* engine = GameObject(kSlotPistonBase);
     if (engine && engine->State == 2) {
         if (Random() > 0.3L) Shake.x = RandomSym() * 0.5f;
         calm = false;
@@ -124,7 +116,8 @@ void TSceneObject::Update(float dt) {
         }
         calm = false;
     }
-    const TSceneObject* piece = GameSlot(kBottomPieceSlot);
+    // The loose piece's fall shakes the whole scene.
+    const TSceneObject* piece = GameObject(kSlotBottomPiece);
     if (piece && piece->State == 2) {
         // Only the bottom piece has a fall time; another object in its slot shakes nothing.
         const auto* bottom = dynamic_cast<const TSOBottomPiece*>(piece);
