@@ -34,7 +34,7 @@ void TSOPitLamp::Update(float dt) {
     // the clamp below turns into the far left.
     Vec3 d = MakeVec3(Position.x - Game->Cursor.x, Position.y - Game->Cursor.y, 0);
     VecNormalize(d);
-    float aim = static_cast<float>(ArcCos(-d.x) * 180.0L / 3.14159265358979323846L - 90);
+    float aim = static_cast<float>(ArcCos(-d.x) * 180.0L / kPi - 90);
     TSceneObject* pit = GameObject(kSlotPit);
     if (pit && pit->State == 1) aim = 0;
     if (!(aim >= -kMaxAim)) aim = -kMaxAim;

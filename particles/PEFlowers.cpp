@@ -6,10 +6,6 @@
 #include "render/Textures.h"
 #include "shell/Random.h"
 
-namespace {
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-}
-
 TPEFlowers::TPEFlowers(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {
     Texture = TextureTable.flower1;

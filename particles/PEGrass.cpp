@@ -7,8 +7,6 @@
 #include "shell/Random.h"
 
 namespace {
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-
 // An integer product as the 32-bit arithmetic of the original blade jitter gives it: it wraps.
 int32_t Product32(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));

@@ -8,6 +8,8 @@
 
 #include "platform/Files.h" // FileExists: only regular files count
 
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
 // Positions, sizes, offsets and velocities in scene units (z is 0 throughout).
 struct Vec3 {
     float x = 0, y = 0, z = 0;
