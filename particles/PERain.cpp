@@ -11,11 +11,7 @@ TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour)
     Texture = textures[RandomInt(3)];
     Foreground = true;
     SpeedFactor = 1.0f;
-    Particles.assign(RequestedCount > 0 ? static_cast<size_t>(RequestedCount) : 0, TParticle());
-    for (int i = 0; i < static_cast<int>(Particles.size()); ++i) {
-        Particles[i].StartDelay = 0;
-        Spawn(i);
-    }
+    Setup();
 }
 
 void TPERain::Spawn(int i) {
