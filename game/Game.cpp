@@ -65,23 +65,11 @@ float LanternSpread(float base, float range) {
 }
 } // namespace
 
+// Every other field starts at the value its declaration gives (closing text k at 1 - 2k).
 TGame::TGame() {
     ThunderTimer = new TTimerThunder(false);
     GameScene = new TScene;
     MenuScene = new TScene;
-    Cursor = Vec3{};
-    Light = LightTarget = 1.0f;
-    Sky = SkyTarget = 1.0f;
-    Wind = WindTarget = 0;
-    Score = 0;
-    Stage = 1;
-    ArrowAlpha = -1;
-    ArrowUp = false;
-    EventTime = 0;
-    EventActive = false;
-    for (int k = 1; k <= 5; ++k)
-        EndingAlpha[k] = static_cast<float>(1 - 2 * k);
-    EndingFadeOut = false;
 }
 
 TGame::~TGame() {
