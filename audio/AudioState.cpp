@@ -1,4 +1,5 @@
 // The audio's part of the replay driver's state lines.
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "audio/SoundPatterns.h"
 #include "platform/Audio.h"
@@ -25,17 +26,14 @@ void WriteAudioState(JsonWriter& w) {
     }
     w.EndArray();
 
-    static const char* const kNames[] = {"beat", "piano", "guitar", "guitar_entry", "click", "stage"};
-    TSoundPatterns* const tracks[] = {MusicBeat,        MusicPiano, MusicGuitar,
-                                      MusicGuitarEntry, MusicClick, MusicStage};
     w.Key("Music");
     w.BeginArray();
-    for (int i = 0; i < 6; ++i) {
-        const TSoundPatterns* t = tracks[i];
+    for (const TMusicTrack& track : MusicTracks) {
+        const TSoundPatterns* t = *track.Track;
         if (!t) continue;
         w.BeginObject();
         w.Key("name");
-        w.String(kNames[i]);
+        w.String(track.Name);
         w.Key("Current");
         w.Int(t->Current);
         w.Key("Clock");

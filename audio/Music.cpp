@@ -3,10 +3,11 @@
 #include "audio/SoundPatterns.h"
 #include "shell/Options.h"
 
-namespace {
-TSoundPatterns** const kTracks[] = {&MusicBeat,        &MusicPiano, &MusicGuitar,
-                                    &MusicGuitarEntry, &MusicClick, &MusicStage};
-} // namespace
+const TMusicTrack MusicTracks[kMusicTracks] = {
+    {"beat", &MusicBeat},     {"piano", &MusicPiano},
+    {"guitar", &MusicGuitar}, {"guitar_entry", &MusicGuitarEntry},
+    {"click", &MusicClick},   {"stage", &MusicStage},
+};
 
 void CreateMusic() {
     FreeMusic();
@@ -21,16 +22,16 @@ void CreateMusic() {
 
 void UpdateMusic(float dt) {
     if (MusicVolume <= 0) return; // silent music: not even clicks are started
-    for (TSoundPatterns** track : kTracks)
-        if (*track) (*track)->Update(dt);
+    for (const TMusicTrack& t : MusicTracks)
+        if (*t.Track) (*t.Track)->Update(dt);
 }
 
 void CueClick() { TriggerTrack(MusicClick); }
 void CueStage() { TriggerTrack(MusicStage); }
 
 void FreeMusic() {
-    for (TSoundPatterns** track : kTracks) {
-        delete *track;
-        *track = nullptr;
+    for (const TMusicTrack& t : MusicTracks) {
+        delete *t.Track;
+        *t.Track = nullptr;
     }
 }
