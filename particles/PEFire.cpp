@@ -27,8 +27,7 @@ void TPEFire::Spawn(int i) {
 
 void TPEFire::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
-    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    Drift(p, dt);
     p.ScaleX = static_cast<float>(16 * std::sin(0.001L * GameTime + 7 * i) + 16);
     p.ScaleY = p.ScaleX;
     p.Angle = static_cast<float>(p.Angle - 0.04L * dt);

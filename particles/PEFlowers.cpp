@@ -46,8 +46,7 @@ void TPEFlowers::UpdateParticle(int i, float dt) {
     // down faster than a thin one.
     approach(SwayTarget, static_cast<float>(0.00001L * dt), 1);
     approach(Sway, static_cast<float>(0.0001L * dt), SwayTarget);
-    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
-    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    Drift(p, dt);
     const long double w = Game ? Game->Wind : 0.0f;
     const int side = Sign(p.ScaleX);
     p.Angle = static_cast<float>(40 * side - 30 * (w + 1) * side +

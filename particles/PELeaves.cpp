@@ -41,8 +41,7 @@ void TPELeaves::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
     approach(SwayTarget, static_cast<float>(0.00001L * dt), 1);
     approach(Sway, static_cast<float>(0.0001L * dt), SwayTarget);
-    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
-    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    Drift(p, dt);
     if (Shedding && p.Vel.x < 0.1f) {
         if (Random() > 0.985L) p.Vel.x = static_cast<float>(0.1L * (Random() + 1.0L));
     }

@@ -24,7 +24,6 @@ void TPESmoke::Spawn(int i) {
 
 void TPESmoke::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
-    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    Drift(p, dt);
     p.ScaleY = static_cast<float>(p.ScaleY + 0.02L * dt); // the puff stretches upward
 }

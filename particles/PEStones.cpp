@@ -32,8 +32,7 @@ void TPEStones::Spawn(int i) {
 
 void TPEStones::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
-    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    Drift(p, dt);
     p.Vel.y = static_cast<float>(p.Vel.y - 0.0005L * dt); // gravity, after the move
     if (p.Pos.y > -10) p.Life = p.LifeSpan;
     p.Angle = static_cast<float>(p.Angle + 0.04L * dt);

@@ -28,7 +28,6 @@ void TPEWater::Spawn(int i) {
 
 void TPEWater::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
-    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+    Drift(p, dt);
     if (p.Pos.y > p.Ground) p.Life = static_cast<float>(0.5L * p.LifeSpan);
 }

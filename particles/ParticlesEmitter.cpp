@@ -15,6 +15,11 @@ void TParticlesEmitter::Setup() {
         Spawn(i);
 }
 
+void TParticlesEmitter::Drift(TParticle& p, float dt) {
+    p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
+    p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+}
+
 void TParticlesEmitter::Start(float ms) {
     Active = true;
     Emitting = true;

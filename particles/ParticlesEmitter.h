@@ -40,6 +40,8 @@ protected:
     int32_t RequestedCount; // particles asked for at creation
     // The kind constructor's last steps: size the array (all zero) and spawn every particle.
     void Setup();
+    // Moves the particle by its velocity over dt ms, each coordinate rounded once when stored.
+    static void Drift(TParticle& p, float dt);
     // Binds the texture and draws every live particle that has been through its start delay,
     // coloured (r, g, b, (Life / LifeSpan)^2), counting each in ParticlesDrawn.
     void DrawParticles(float r, float g, float b);
