@@ -29,14 +29,19 @@ struct Rect {
     float X1, Y1, X2, Y2;
 };
 
-// Puts a freshly made object into its slot, with an optional hit box and hint anchor.
+// Puts an object into its slot of the playing field, freeing whatever stood there.
+void Put(int slot, TSceneObject* o) {
+    TSceneObject*& cell = Game->GameScene->Objects[slot];
+    delete cell;
+    cell = o;
+}
+
+// Makes an object with the base set-up and puts it into its slot.
 template <class T>
 T* Place(int slot, const char* name, float x, float y, float w, float h, uint8_t frames, bool clickable,
          bool visible, float light) {
     T* o = CreateObject<T>(name, x, y, w, h, frames, clickable, visible, light);
-    TSceneObject*& cell = Game->GameScene->Objects[slot];
-    delete cell;
-    cell = o;
+    Put(slot, o);
     return o;
 }
 
@@ -55,7 +60,6 @@ int32_t Add(uint16_t kind, float x, float y, int32_t count, const Color4& colour
 
 void BuildGameScene() {
     if (!Game || !ParticlesEngine) return;
-    TScene& scene = *Game->GameScene;
 
     TSceneObject* o = Place<TSOSky>(kSlotSky, "sky", -1, -1, -1, -1, 1, true, true, 1.0f);
     HitBox(o, {-100, -100, 600, 600});
@@ -150,8 +154,7 @@ void BuildGameScene() {
     for (int slot : {kSlotClouds1, kSlotClouds2}) {
         TSOClouds* clouds = new TSOClouds(slot == kSlotClouds1 ? 7 : 10);
         clouds->SetHintAnchor(272, 450);
-        delete scene.Objects[slot];
-        scene.Objects[slot] = clouds;
+        Put(slot, clouds);
     }
 
     o = Place<TSOGearwheel>(kSlotGearwheel, "gearwheel", 239, 71, 128, 128, 1, true, false, 0.91f);
@@ -163,10 +166,9 @@ void BuildGameScene() {
     o->SetHintAnchor(23, 470);
 
     // The flower bed is drawn in its slot, between the tree and the houses.
-    delete scene.Objects[kSlotFlowerBed];
-    scene.Objects[kSlotFlowerBed] = new TSOParticles(kPEFlowers, MakeVec3(250, 183, 0), 30, 1.5f);
+    Put(kSlotFlowerBed, new TSOParticles(kPEFlowers, MakeVec3(250, 183, 0), 30, 1.5f));
 
-    scene.LoadHints("game");
+    Game->GameScene->LoadHints("game");
 
     StarsEmitter = Add(kPEStars, 286, 244, 100);
     RainEmitter = Add(kPERain, 0, 0, 200);
