@@ -22,7 +22,6 @@ constexpr const char* kLabelFps = "\xF4\xEF\xF1    ";
 constexpr const char* kLabelParticles = "\xF7\xE0\xF1\xF2\xE8\xF6 ";
 constexpr const char* kLabelWind = "\xE2\xE5\xF2\xE5\xF0  ";
 
-
 void Print(const std::string& text, float size, float x, float y) {
     if (Font) Font->Print(text, size, x, y);
 }

@@ -182,8 +182,9 @@ bool AudioDecodeWav(const std::string& bytes, WavSamples* out) {
     if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length)) return false;
     const bool eight = wavFormat.format == AUDIO_U8;
     const int frame = wavFormat.channels * (eight ? 1 : 2);
-    const bool ok = (eight || wavFormat.format == AUDIO_S16LSB) && (wavFormat.channels == 1 || wavFormat.channels == 2) &&
-                    wavFormat.freq > 0 && length > 0 && length % frame == 0;
+    const bool ok = (eight || wavFormat.format == AUDIO_S16LSB) &&
+                    (wavFormat.channels == 1 || wavFormat.channels == 2) && wavFormat.freq > 0 &&
+                    length > 0 && length % frame == 0;
     if (ok) {
         out->Rate = wavFormat.freq;
         out->Channels = wavFormat.channels;

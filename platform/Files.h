@@ -26,7 +26,7 @@ public:
 
     bool Open(const std::string& path);
     void Close();
-    bool AtEnd(); // true when no further line can be read
+    bool AtEnd();                     // true when no further line can be read
     bool ReadLine(std::string* line); // false at the end of the file
 
 private:

@@ -40,7 +40,7 @@ public:
 
     // Window and GL context. Each reports failure instead of aborting.
     virtual bool CreateMainWindow(const char* title) = 0; // small, hidden, not yet placed
-    virtual bool CreateGLContext() = 0; // compatibility profile, double-buffered, RGBA8, depth
+    virtual bool CreateGLContext() = 0;  // compatibility profile, double-buffered, RGBA8, depth
     virtual void DestroyGLContext() = 0; // context, then window; safe to call twice
     virtual void ShowMainWindow() = 0;   // bring to the front and show
     virtual void HideSystemPointer() = 0;

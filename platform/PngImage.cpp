@@ -37,8 +37,8 @@ struct Header {
     png_uint_32 Width;
     png_uint_32 Height;
     int ColorType;
-    int Passes;      // 7 for an interlaced file, else 1
-    size_t RowBytes; // after the transforms: Width × 4 unless indexed
+    int Passes;       // 7 for an interlaced file, else 1
+    size_t RowBytes;  // after the transforms: Width × 4 unless indexed
     size_t FileBytes; // compressed image data as the file stores it: rows with their filter byte
 };
 

@@ -10,11 +10,11 @@
 constexpr int kPngMaxSide = 16384; // larger images are refused before anything is allocated
 
 struct PngImage {
-    int ColorType = 0;          // as in the file's header: 0 grey, 2 RGB, 3 indexed, 4 grey+alpha, 6 RGBA
-    int Width = 0;              // pixels
-    int Height = 0;             // pixels
-    std::vector<uint8_t> Rgba;  // Width × Height pixels, R G B A, top row first; alpha 255 for
-                                // types 0 and 2; empty for type 3 (indexed images are not decoded)
+    int ColorType = 0;         // as in the file's header: 0 grey, 2 RGB, 3 indexed, 4 grey+alpha, 6 RGBA
+    int Width = 0;             // pixels
+    int Height = 0;            // pixels
+    std::vector<uint8_t> Rgba; // Width × Height pixels, R G B A, top row first; alpha 255 for
+                               // types 0 and 2; empty for type 3 (indexed images are not decoded)
 };
 
 bool DecodePngMemory(const uint8_t* data, size_t size, PngImage* out);

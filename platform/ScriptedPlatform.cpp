@@ -237,28 +237,16 @@ void ScriptedPlatform::Deliver(const Event& e) {
         Queue.push_back(PlatformMessage{kMsgMouseMove, 0, pointer()});
         LastPointer = pointer();
         break;
-    case Event::Press:
-        Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer});
-        break;
-    case Event::Release:
-        Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer});
-        break;
+    case Event::Press: Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer}); break;
+    case Event::Release: Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer}); break;
     case Event::Click:
         Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer});
         Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer});
         break;
-    case Event::Key:
-        Queue.push_back(PlatformMessage{kMsgKeyDown, e.Code, 0});
-        break;
-    case Event::Close:
-        Queue.push_back(PlatformMessage{kMsgClose, 0, 0});
-        break;
-    case Event::Shot:
-        ShotsDue.push_back(e.File);
-        break;
-    case Event::State:
-        ++StatesDue;
-        break;
+    case Event::Key: Queue.push_back(PlatformMessage{kMsgKeyDown, e.Code, 0}); break;
+    case Event::Close: Queue.push_back(PlatformMessage{kMsgClose, 0, 0}); break;
+    case Event::Shot: ShotsDue.push_back(e.File); break;
+    case Event::State: ++StatesDue; break;
     case Event::End:
         HaveEnd = true;
         EndTime = e.Time;
@@ -292,7 +280,8 @@ void ScriptedPlatform::EndPass() {
     std::string line;
     bool every = EveryMs > 0 && ClockNow >= NextEvery;
     if (every)
-        while (NextEvery <= ClockNow) NextEvery += EveryMs;
+        while (NextEvery <= ClockNow)
+            NextEvery += EveryMs;
     int lines = StatesDue + (every ? 1 : 0);
     StatesDue = 0;
     for (; lines > 0; --lines) {
@@ -323,7 +312,8 @@ bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
     std::string rgba;
     ReadFrame(&rgba);
     // The frame is opaque: the window shows no alpha, so the file does not either.
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = static_cast<char>(255);
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = static_cast<char>(255);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -335,10 +325,12 @@ bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
     }
     png_init_io(png, f);
     png_set_IHDR(png, info, static_cast<png_uint_32>(ClientW), static_cast<png_uint_32>(ClientH), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = ClientH - 1; y >= 0; --y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(rgba.data() + static_cast<size_t>(y) * ClientW * 4));
+        png_write_row(png,
+                      reinterpret_cast<png_const_bytep>(rgba.data() + static_cast<size_t>(y) * ClientW * 4));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;

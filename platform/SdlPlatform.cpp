@@ -24,7 +24,8 @@ uint32_t VirtualKey(const SDL_Keysym& key) {
     switch (k) {
     case SDLK_BACKSPACE: return 0x08;
     case SDLK_TAB: return 0x09;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 0x0D;
     case SDLK_SPACE: return 0x20;
     case SDLK_PAGEUP: return 0x21;
     case SDLK_PAGEDOWN: return 0x22;
@@ -36,9 +37,12 @@ uint32_t VirtualKey(const SDL_Keysym& key) {
     case SDLK_DOWN: return 0x28;
     case SDLK_INSERT: return 0x2D;
     case SDLK_DELETE: return 0x2E;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
-    case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;
-    case SDLK_LALT: case SDLK_RALT: return 0x12;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 0x10;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 0x11;
+    case SDLK_LALT:
+    case SDLK_RALT: return 0x12;
     default: return 0x100u + static_cast<uint32_t>(key.scancode);
     }
 }
@@ -46,8 +50,8 @@ uint32_t VirtualKey(const SDL_Keysym& key) {
 void SetWindowIcon(SDL_Window* window, const std::string& dir) {
     PngImage image;
     if (!DecodePngFile(dir + "icons/velmo48.png", &image) || image.Rgba.empty()) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.Rgba.data(), image.Width, image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.Rgba.data(), image.Width, image.Height,
+                                                              32, image.Width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
@@ -177,12 +181,8 @@ bool SdlPlatform::PeekMessage(PlatformMessage* out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            *out = PlatformMessage{kMsgQuit, 0, 0};
-            return true;
-        case SDL_APP_TERMINATING:
-            *out = PlatformMessage{kMsgQueryEndSession, 0, 0};
-            return true;
+        case SDL_QUIT: *out = PlatformMessage{kMsgQuit, 0, 0}; return true;
+        case SDL_APP_TERMINATING: *out = PlatformMessage{kMsgQueryEndSession, 0, 0}; return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 *out = PlatformMessage{kMsgClose, 0, 0};
@@ -205,11 +205,8 @@ bool SdlPlatform::PeekMessage(PlatformMessage* out) {
             *out = PlatformMessage{msg, 0, PackPointer(e.button.x, e.button.y)};
             return true;
         }
-        case SDL_KEYDOWN:
-            *out = PlatformMessage{kMsgKeyDown, VirtualKey(e.key.keysym), 0};
-            return true;
-        default:
-            break;
+        case SDL_KEYDOWN: *out = PlatformMessage{kMsgKeyDown, VirtualKey(e.key.keysym), 0}; return true;
+        default: break;
         }
     }
     return false;

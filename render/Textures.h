@@ -12,14 +12,14 @@
 // The named textures, each called by the stem of its file under textures/. 0 until LoadTextures
 // has run, and 0 for a file that is missing or cannot be decoded.
 struct TTextureTable {
-    GLuint none = 0;       // the veil over the scene while it fades in
-    GLuint arrow1 = 0;     // the stage arrow
-    GLuint cursor1 = 0;    // the pointer
-    GLuint cursor2 = 0;    // the pointer while a button is held
-    GLuint rain1 = 0;      // rain and smoke particles
+    GLuint none = 0;    // the veil over the scene while it fades in
+    GLuint arrow1 = 0;  // the stage arrow
+    GLuint cursor1 = 0; // the pointer
+    GLuint cursor2 = 0; // the pointer while a button is held
+    GLuint rain1 = 0;   // rain and smoke particles
     GLuint rain2 = 0;
     GLuint rain3 = 0;
-    GLuint water1 = 0;     // water and streak particles, the pit lamp
+    GLuint water1 = 0; // water and streak particles, the pit lamp
     GLuint leaf1 = 0;
     GLuint flower1 = 0;
     GLuint grass1 = 0;
@@ -27,13 +27,13 @@ struct TTextureTable {
     GLuint star_light = 0; // the lanterns' halo
     GLuint light = 0;      // the pit lamp's cone
     GLuint gleam = 0;
-    GLuint text1 = 0;      // tooltip: left cap
-    GLuint text2 = 0;      // tooltip: right cap
-    GLuint text3 = 0;      // tooltip: middle
+    GLuint text1 = 0; // tooltip: left cap
+    GLuint text2 = 0; // tooltip: right cap
+    GLuint text3 = 0; // tooltip: middle
     GLuint stone = 0;
-    GLuint post = 0;       // the half-transparent picture over the whole view
-    GLuint plim = 0;       // the maker's logo in the intro
-    GLuint logo = 0;       // the title picture
+    GLuint post = 0; // the half-transparent picture over the whole view
+    GLuint plim = 0; // the maker's logo in the intro
+    GLuint logo = 0; // the title picture
 };
 
 // Written once by LoadTextures at start-up; read by every drawing.

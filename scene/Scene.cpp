@@ -21,7 +21,6 @@ constexpr int kEndingSet2 = 4;          // of a bad ending: end2_1..end2_4, afte
 
 const Vec3 kNoCursor;
 
-
 } // namespace
 
 TScene::~TScene() {
@@ -100,7 +99,7 @@ void TScene::DrawTooltip(const Vec3& anchor, const std::string& text, float alph
     glColor4f(1, 1, 1, static_cast<float>(kTooltipBoxAlpha * alpha));
     DrawSprite(TextureTable.text1, anchor.x - 8, anchor.y, 16, 32);
     DrawSprite(TextureTable.text2, static_cast<float>(static_cast<long double>(anchor.x) + 2 * h + 8),
-                 anchor.y, 16, 32);
+               anchor.y, 16, 32);
     DrawSprite(TextureTable.text3, anchor.x + h, anchor.y, 2 * h + 5, 32);
     glColor4f(kTooltipTextGrey, kTooltipTextGrey, kTooltipTextGrey, alpha);
     if (Font) Font->Print(text, kTooltipTextSize, anchor.x, anchor.y);

@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Intro.h"
@@ -9,7 +10,6 @@
 #include "shell/Options.h"
 #include "shell/Screen.h"
 #include "shell/Window.h"
-#include "platform/Platform.h"
 
 TLanguage Languages[kMaxLanguages];
 int LanguageCount = 0;

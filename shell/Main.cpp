@@ -73,9 +73,11 @@ int RunProgram() {
     if (!Startup()) return 0;
     StepMark = ClockMs() - kStepMsInt;
     LoadResources();
-    while (LanguageMenuActive) LoopPass(true);
+    while (LanguageMenuActive)
+        LoopPass(true);
     GameStart();
-    while (!QuitRequested) LoopPass(false);
+    while (!QuitRequested)
+        LoopPass(false);
     GameStop();
     Shutdown();
     return 0;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-constexpr float kStepMs = 25.0f;        // length of one step
-constexpr uint32_t kStepMsInt = 25;     // the same, for the clock arithmetic
-constexpr float kIntroEndMs = 8000.0f;  // the intro is over once IntroTime reaches this
+constexpr float kStepMs = 25.0f;       // length of one step
+constexpr uint32_t kStepMsInt = 25;    // the same, for the clock arithmetic
+constexpr float kIntroEndMs = 8000.0f; // the intro is over once IntroTime reaches this
 
 // Loop flags, set by the window procedure, the language menu and LoadResources.
 extern bool LanguageMenuActive; // the language-menu loop runs while true

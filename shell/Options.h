@@ -4,11 +4,11 @@
 #include <string>
 
 // Written by LoadOptions (Language also by the language menu).
-extern int SoundVolume;     // effects volume, percent (not limited)
-extern int MusicVolume;     // music volume, percent (not limited)
+extern int SoundVolume;      // effects volume, percent (not limited)
+extern int MusicVolume;      // music volume, percent (not limited)
 extern std::string Language; // folder under local/; empty: no language chosen yet
-extern bool DeveloperMode;  // shows the developer overlay
-extern bool ShowLogo;       // plays the intro
+extern bool DeveloperMode;   // shows the developer overlay
+extern bool ShowLogo;        // plays the intro
 
 void LoadOptions();
 

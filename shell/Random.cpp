@@ -29,7 +29,8 @@ uint32_t SplitMix(uint32_t& x) {
 } // namespace
 
 void RandomSeed(uint32_t seed) {
-    for (uint32_t& s : State) s = SplitMix(seed);
+    for (uint32_t& s : State)
+        s = SplitMix(seed);
     if ((State[0] | State[1] | State[2] | State[3]) == 0) State[0] = 1;
 }
 

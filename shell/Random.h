@@ -6,5 +6,5 @@
 #include <cstdint>
 
 void RandomSeed(uint32_t seed);
-float Random();          // uniform in [0, 1)
-int RandomInt(int n);    // uniform in [0, n); 0 when n <= 0
+float Random();       // uniform in [0, 1)
+int RandomInt(int n); // uniform in [0, n); 0 when n <= 0

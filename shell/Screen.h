@@ -2,11 +2,11 @@
 #pragma once
 
 struct TScreen {
-    int Width = 0;      // client width, pixels
-    int Height = 0;     // client height, pixels
-    float Aspect = 0;   // Width / Height
-    bool VSync = true;  // ask for a swap interval of 1
-    float Scale = 0;    // pixels per world unit, 0.5..3.0 (LoadOptions)
+    int Width = 0;     // client width, pixels
+    int Height = 0;    // client height, pixels
+    float Aspect = 0;  // Width / Height
+    bool VSync = true; // ask for a swap interval of 1
+    float Scale = 0;   // pixels per world unit, 0.5..3.0 (LoadOptions)
 };
 
 // The world rectangle the projection shows: left 0, bottom 0, 499 units across.
@@ -14,7 +14,7 @@ struct TView {
     float Left = 0, Bottom = 0, Size = 499;
 };
 
-extern TScreen Screen;  // written by LoadOptions (Scale) and ApplyScreen
+extern TScreen Screen; // written by LoadOptions (Scale) and ApplyScreen
 extern const TView View;
 
 void ApplyScreen(TScreen& screen);

@@ -51,6 +51,7 @@ void WriteShellState(JsonWriter& w) {
     w.Bool(GameExists);
     w.Key("Languages");
     w.BeginArray();
-    for (int k = 0; k < LanguageCount; ++k) w.String(Languages[k].Name);
+    for (int k = 0; k < LanguageCount; ++k)
+        w.String(Languages[k].Name);
     w.EndArray();
 }

@@ -1,8 +1,8 @@
 #include "shell/StateJson.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 void JsonWriter::Clear() {
     Out.clear();

@@ -30,7 +30,7 @@ private:
 };
 
 // The subsystems' parts of a state line, each writing "key": value pairs into the open object.
-void WriteShellState(JsonWriter& w);     // shell/
-void WriteSceneState(JsonWriter& w);     // scene/ and particles/: GameTime, HoverIndex, Objects, Emitters
-void WriteGameState(JsonWriter& w);      // game/: the "Game" object
-void WriteAudioState(JsonWriter& w);     // audio/: Sounds and Music
+void WriteShellState(JsonWriter& w); // shell/
+void WriteSceneState(JsonWriter& w); // scene/ and particles/: GameTime, HoverIndex, Objects, Emitters
+void WriteGameState(JsonWriter& w);  // game/: the "Game" object
+void WriteAudioState(JsonWriter& w); // audio/: Sounds and Music

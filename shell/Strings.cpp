@@ -18,7 +18,8 @@ void LoadMainTexts() {
     ini.Open(ExecutableFolder() + "local\\" + LanguageFolder() + "\\main.ini");
     TitleText = ini.ReadString("main", "title", "");
     IntroText = ini.ReadString("main", "intro", "");
-    for (int i = 0; i < kEndingTexts; ++i) EndingTexts[i] = ReadEnding(kEndingKeys[i], ini);
+    for (int i = 0; i < kEndingTexts; ++i)
+        EndingTexts[i] = ReadEnding(kEndingKeys[i], ini);
     ini.Close();
 }
 

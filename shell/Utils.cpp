@@ -14,8 +14,7 @@ Vec3 VecNegate(const Vec3& v) {
 }
 
 void VecNormalize(Vec3& v) {
-    const long double sum = static_cast<long double>(v.x) * v.x +
-                            static_cast<long double>(v.y) * v.y +
+    const long double sum = static_cast<long double>(v.x) * v.x + static_cast<long double>(v.y) * v.y +
                             static_cast<long double>(v.z) * v.z;
     const float length = static_cast<float>(std::sqrt(sum));
     v.x = v.x / length;
@@ -61,7 +60,8 @@ std::string IntToStr(int n) { return std::to_string(n); }
 
 int StrToInt(const std::string& s) {
     size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';

@@ -30,8 +30,8 @@ void SetColor(const Color4& c); // the current GL colour
 // every fade and glide of the game goes through this, and callers rely on the result.
 bool approach(float& value, float step, float target);
 
-float RandomSym(); // u1 - u2 of two uniform draws: triangular on (-1, 1)
-int Sign(float x); // 1 for x > 0, else -1 (so 0 gives -1)
+float RandomSym();                                 // u1 - u2 of two uniform draws: triangular on (-1, 1)
+int Sign(float x);                                 // 1 for x > 0, else -1 (so 0 gives -1)
 long double ArcTan2(long double y, long double x); // radians in (-pi, pi]
 float ArcCos(float x);                             // radians in [0, pi]; 0 when |x| > 1
 std::string IntToStr(int n);

@@ -42,20 +42,15 @@ long WindowProc(uint32_t msg, uint32_t wParam, uint32_t lParam) {
             QuitRequested = true;
             LanguageMenuActive = false;
             break;
-        case kMsgMouseMove:
-            UpdateMousePos(lParam);
-            break;
+        case kMsgMouseMove: UpdateMousePos(lParam); break;
         case kMsgLButtonDown:
-        case kMsgRButtonDown:
-            MouseDown = true;
-            break;
+        case kMsgRButtonDown: MouseDown = true; break;
         case kMsgLButtonUp:
         case kMsgRButtonUp:
             MouseDown = false;
             LanguageClick();
             break;
-        default:
-            break;
+        default: break;
         }
         return 0;
     }
@@ -63,9 +58,7 @@ long WindowProc(uint32_t msg, uint32_t wParam, uint32_t lParam) {
     switch (msg) {
     case kMsgDestroy:
     case kMsgClose:
-    case kMsgQueryEndSession:
-        QuitRequested = true;
-        break;
+    case kMsgQueryEndSession: QuitRequested = true; break;
     case kMsgKeyDown:
         if (intro) {
             IntroTime = kIntroEndMs; // any key ends the intro at once, and does nothing else
@@ -88,8 +81,7 @@ long WindowProc(uint32_t msg, uint32_t wParam, uint32_t lParam) {
         MouseDown = false;
         if (Game) Game->Click();
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

@@ -26,10 +26,18 @@ TEST(IniFile, StringsFollowProfileRules) {
     struct Case {
         const char *section, *key, *expected;
     } cases[] = {
-        {"video", "SCREEN", "150"},    {"Video", "Name", "quoted value"}, {"Video", "Single", "x"},
-        {"Video", "Half", "\"open"},   {"Video", "NoEquals", "def"},      {"Video", "", "def"},
-        {"Video", "Empty", ""},        {"Video", "dup", "first"},         {"Video", "Comment", "150 ;note"},
-        {"Video", "Extra", "def"},     {"Last", "Tail", "no line end"},   {"Missing", "Screen", "def"},
+        {"video", "SCREEN", "150"},
+        {"Video", "Name", "quoted value"},
+        {"Video", "Single", "x"},
+        {"Video", "Half", "\"open"},
+        {"Video", "NoEquals", "def"},
+        {"Video", "", "def"},
+        {"Video", "Empty", ""},
+        {"Video", "dup", "first"},
+        {"Video", "Comment", "150 ;note"},
+        {"Video", "Extra", "def"},
+        {"Last", "Tail", "no line end"},
+        {"Missing", "Screen", "def"},
         {"Video", "; comment line", "def"},
     };
     for (const Case& c : cases)
@@ -40,10 +48,23 @@ TEST(IniFile, StringsFollowProfileRules) {
 
 TEST(IniFile, IntegersAreWholeValues) {
     const std::pair<const char*, int> cases[] = {
-        {"150", 150},         {"-20", -20},  {"+7", 7},     {"0x1F", 31},          {"0XfF", 255},
-        {"0xFFFFFFFF", -1},   {"abc", -99},  {"12x", -99},  {"150 ;note", -99},    {"", -99},
-        {"0x", -99},          {"- 5", -99},  {"2147483647", 2147483647},          {"2147483648", -99},
-        {"-2147483648", -2147483647 - 1}, {"0x100000000", -99}, {"\"42\"", 42},
+        {"150", 150},
+        {"-20", -20},
+        {"+7", 7},
+        {"0x1F", 31},
+        {"0XfF", 255},
+        {"0xFFFFFFFF", -1},
+        {"abc", -99},
+        {"12x", -99},
+        {"150 ;note", -99},
+        {"", -99},
+        {"0x", -99},
+        {"- 5", -99},
+        {"2147483647", 2147483647},
+        {"2147483648", -99},
+        {"-2147483648", -2147483647 - 1},
+        {"0x100000000", -99},
+        {"\"42\"", 42},
     };
     for (const auto& c : cases) {
         IniFile ini;

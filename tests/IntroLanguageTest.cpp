@@ -73,7 +73,7 @@ TEST(LanguageMenu, ListFileDecidesTheMenuAndItsLayout) {
     EXPECT_EQ(Languages[7].Name, "h"); // the ninth line is never read
     LoadLanguageList("en\n\nru\n");
     EXPECT_EQ(LanguageCount, 3);
-    EXPECT_EQ(Languages[1].Name, ""); // a blank line is an entry with an empty name
+    EXPECT_EQ(Languages[1].Name, "");    // a blank line is an entry with an empty name
     EXPECT_EQ(Languages[0].Texture, 0u); // no title picture in the fixture: still listed
     MousePos.y = 250;
     LanguageMenuActive = true;
@@ -108,9 +108,11 @@ TEST(LanguageMenu, HoverBandIsStrict) {
     Languages[2] = TLanguage{"c", 0};
     LanguageTop = 280; // entries at 280, 250, 220
     const std::pair<float, bool> cases[] = {
-        {255, true}, {258, false}, {242, false}, {242.01f, true}, {265, false}, {287.9f, true}, {212.5f, true},
+        {255, true},  {258, false},   {242, false},   {242.01f, true},
+        {265, false}, {287.9f, true}, {212.5f, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(HoveredAt(c.first), c.second) << c.first;
+    for (const auto& c : cases)
+        EXPECT_EQ(HoveredAt(c.first), c.second) << c.first;
     HoveredAt(255);
     EXPECT_EQ(Language, "b");
     LanguageCount = 0;
@@ -161,9 +163,10 @@ TEST(Intro, TimelineOfTextLogoAndTitle) {
 TEST(MainTexts, ReadFromTheLanguageFolderOrLeftEmpty) {
     const std::string dir = MakeTempDir();
     std::system(("mkdir -p '" + dir + "/local/xx'").c_str());
-    std::ofstream(dir + "/local/xx/main.ini") << "[main]\ntitle=VELMO\nintro=ONCE\n"
-                                                  "[endings]\nend1_1=FIRST^BLINE\nend1_1_x=40\nend1_1_y=0x1B8\n"
-                                                  "end2_4=LAST\nend2_4_x=abc\n";
+    std::ofstream(dir + "/local/xx/main.ini")
+        << "[main]\ntitle=VELMO\nintro=ONCE\n"
+           "[endings]\nend1_1=FIRST^BLINE\nend1_1_x=40\nend1_1_y=0x1B8\n"
+           "end2_4=LAST\nend2_4_x=abc\n";
     ScriptedOptions o;
     o.Dir = dir;
     o.EnterDir = false;
@@ -193,7 +196,8 @@ TEST(MainTexts, ReadFromTheLanguageFolderOrLeftEmpty) {
 TEST(IntroReplay, KeyEndsTheIntroAndTheSamePassUpdatesTheGame) {
     // 40 passes a second: every pass runs exactly one 25 ms step.
     const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\n");
-    const ReplayResult r = RunReplay(dir, "at 2500 key 32\nat 2500 state\nat 2525 state\nend 2600\n", "--fps 40");
+    const ReplayResult r =
+        RunReplay(dir, "at 2500 key 32\nat 2500 state\nat 2525 state\nend 2600\n", "--fps 40");
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     ASSERT_EQ(r.States.size(), 2u);
     EXPECT_EQ(JsonNumber(r.States[0], "IntroTime"), 8000);
@@ -204,11 +208,12 @@ TEST(IntroReplay, KeyEndsTheIntroAndTheSamePassUpdatesTheGame) {
 
 TEST(IntroReplay, NoLogoStartsTheGameAtOnceAndEscThenOpensTheMenu) {
     const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\nLogo=0\n");
-    const ReplayResult r = RunReplay(dir,
-                                     "at 100 key 27\nat 100 state\n"
-                                     "at 200 move 250 250\nat 300 click\nat 300 state\n"
-                                     "at 400 key 27\nat 400 move 10 10\nat 500 click\nat 500 state\nend 600\n",
-                                     "--fps 40");
+    const ReplayResult r =
+        RunReplay(dir,
+                  "at 100 key 27\nat 100 state\n"
+                  "at 200 move 250 250\nat 300 click\nat 300 state\n"
+                  "at 400 key 27\nat 400 move 10 10\nat 500 click\nat 500 state\nend 600\n",
+                  "--fps 40");
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     ASSERT_EQ(r.States.size(), 3u);
     EXPECT_TRUE(JsonBool(r.States[0], "MenuActive"));
@@ -219,9 +224,8 @@ TEST(IntroReplay, NoLogoStartsTheGameAtOnceAndEscThenOpensTheMenu) {
 
 TEST(IntroReplay, FirstStartChoosesALanguageThenPlaysTheIntroAndTheGame) {
     const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=\n");
-    const ReplayResult r = RunReplay(dir,
-                                     "at 50 state\nat 100 move 250 235\nat 200 click\nat 300 state\n"
-                                     "at 9000 state\nat 9000 shot game.png\nend 9100\n");
+    const ReplayResult r = RunReplay(dir, "at 50 state\nat 100 move 250 235\nat 200 click\nat 300 state\n"
+                                          "at 9000 state\nat 9000 shot game.png\nend 9100\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     ASSERT_EQ(r.States.size(), 3u);
     EXPECT_TRUE(JsonBool(r.States[0], "LanguageMenuActive"));

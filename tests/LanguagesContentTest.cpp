@@ -32,10 +32,8 @@ Ini ReadIni(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line, section;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == ';')
-            continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             section = Lower(line.substr(1, line.find(']') - 1));
             ini[section];
@@ -48,8 +46,7 @@ Ini ReadIni(const std::string& path) {
 
 std::string Value(const Ini& ini, const std::string& section, const std::string& key) {
     const auto s = ini.find(section);
-    if (s == ini.end())
-        return {};
+    if (s == ini.end()) return {};
     const auto v = s->second.find(key);
     return v == s->second.end() ? std::string() : v->second;
 }
@@ -84,8 +81,8 @@ void ExpectInFont(const std::string& text, const std::string& order, const std::
 
 // Printed with its first character centred on (x, y): glyphs 2 advances wide, lines 2.5
 // advances apart. A tooltip's box also grows with the codes in the text.
-void ExpectInView(const std::string& text, double x, double y, double advance, double lineStep,
-                  bool tooltip, const std::string& where) {
+void ExpectInView(const std::string& text, double x, double y, double advance, double lineStep, bool tooltip,
+                  const std::string& where) {
     const std::vector<std::string> lines = DrawnLines(text);
     EXPECT_GE(x - advance, 0.0) << where;
     EXPECT_LE(y + advance, kView) << where;
@@ -110,11 +107,9 @@ PngHeader ReadPngHeader(const std::string& path) {
     unsigned char b[26] = {};
     in.read(reinterpret_cast<char*>(b), sizeof b);
     auto be32 = [&](int at) {
-        return unsigned(b[at]) << 24 | unsigned(b[at + 1]) << 16 | unsigned(b[at + 2]) << 8 |
-               b[at + 3];
+        return unsigned(b[at]) << 24 | unsigned(b[at + 1]) << 16 | unsigned(b[at + 2]) << 8 | b[at + 3];
     };
-    if (!in || png_sig_cmp(b, 0, 8) != 0 || std::string(b + 12, b + 16) != "IHDR")
-        return {};
+    if (!in || png_sig_cmp(b, 0, 8) != 0 || std::string(b + 12, b + 16) != "IHDR") return {};
     return {be32(16), be32(20), b[24], b[25]};
 }
 
@@ -125,8 +120,7 @@ std::vector<unsigned char> ReadRgba(const std::string& path, unsigned& w, unsign
     if (png_image_begin_read_from_file(&image, path.c_str())) {
         image.format = PNG_FORMAT_RGBA;
         pixels.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-            pixels.clear();
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
     }
     w = image.width;
     h = image.height;
@@ -200,8 +194,8 @@ TEST_P(LanguageContent, MainTextsUseTheFontAndFit) {
     ExpectInView(title, 282, 225, 10.0, 25.0, false, "title");
     ExpectInView(intro, 30, 120, 8.0, 20.0, false, "intro");
 
-    for (const char* key : {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5", "end2_1", "end2_2",
-                            "end2_3", "end2_4"}) {
+    for (const char* key :
+         {"end1_1", "end1_2", "end1_3", "end1_4", "end1_5", "end2_1", "end2_2", "end2_3", "end2_4"}) {
         const std::string text = Value(main, "endings", key);
         const std::string x = Value(main, "endings", std::string(key) + "_x");
         const std::string y = Value(main, "endings", std::string(key) + "_y");
@@ -246,8 +240,6 @@ TEST_P(LanguageContent, PicturesAreRgbaAndGlyphsStayInTheirCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageContent, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

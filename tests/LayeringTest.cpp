@@ -21,7 +21,9 @@ void Scan(const std::string& dir, std::vector<std::string>* offenders) {
             Scan(path, offenders);
             continue;
         }
-        if (name.size() < 3 || (name.substr(name.size() - 2) != ".h" && name.substr(name.size() - 4) != ".cpp")) continue;
+        if (name.size() < 3 ||
+            (name.substr(name.size() - 2) != ".h" && name.substr(name.size() - 4) != ".cpp"))
+            continue;
         std::ifstream in(path);
         std::string line;
         while (std::getline(in, line))
@@ -36,5 +38,6 @@ TEST(Layering, OnlyPlatformIncludesSdlOrOpenAl) {
     std::vector<std::string> offenders;
     for (const char* sub : {"shell", "render", "scene", "particles", "game", "audio"})
         Scan(std::string(VELMO_SOURCE_DIR) + "/" + sub, &offenders);
-    for (const std::string& o : offenders) ADD_FAILURE() << o;
+    for (const std::string& o : offenders)
+        ADD_FAILURE() << o;
 }

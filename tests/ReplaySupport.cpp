@@ -23,7 +23,8 @@ std::string ReadAll(const std::string& path) {
 
 std::string MakeRuntimeCopy(const std::string& optionsIni) {
     const std::string dir = MakeTempDir();
-    const std::string cmd = "cp -r '" VELMO_RUNTIME_DIR "/.' '" + dir + "/' && rm -f '" + dir + "/velmo' && mkdir -p '" + dir + "/out'";
+    const std::string cmd = "cp -r '" VELMO_RUNTIME_DIR "/.' '" + dir + "/' && rm -f '" + dir +
+                            "/velmo' && mkdir -p '" + dir + "/out'";
     if (std::system(cmd.c_str()) != 0) return dir;
     std::ofstream(dir + "/options.ini") << optionsIni;
     return dir;
@@ -34,8 +35,8 @@ ReplayResult RunReplay(const std::string& dir, const std::string& script, const 
     const std::string scriptPath = dir + "/script.txt";
     std::ofstream(scriptPath) << script;
     const std::string cmd = "SDL_VIDEODRIVER=offscreen '" VELMO_REPLAY "' --dir '" + dir + "' --out '" + dir +
-                            "/out' " + extraArgs + " '" + scriptPath + "' >'" + dir + "/stdout.txt' 2>'" + dir +
-                            "/stderr.txt'";
+                            "/out' " + extraArgs + " '" + scriptPath + "' >'" + dir + "/stdout.txt' 2>'" +
+                            dir + "/stderr.txt'";
     const int status = std::system(cmd.c_str());
     r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.Out = ReadAll(dir + "/stdout.txt");
@@ -58,19 +59,24 @@ std::string JsonValue(const std::string& json, const std::string& key) {
     for (; i < json.size(); ++i) {
         const char c = json[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') ++depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '{' || c == '[')
+            ++depth;
         else if (c == '}' || c == ']') {
             if (depth == 0) break;
             if (--depth == 0) {
                 ++i;
                 break;
             }
-        } else if (c == ',' && depth == 0) break;
+        } else if (c == ',' && depth == 0)
+            break;
     }
     return json.substr(start, i - start);
 }

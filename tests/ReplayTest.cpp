@@ -15,11 +15,10 @@
 
 TEST(Replay, ScaledWindowReportsItsScreenAndSavesAFrame) {
     const std::string dir = MakeRuntimeCopy("[Video]\nScreen=150\n[Advanced]\nLocal=en\nLogo=1\n");
-    const ReplayResult r = RunReplay(dir,
-                                     "at 0 state\n"
-                                     "at 500 shot intro.png\n"
-                                     "at 500 state\n"
-                                     "end 1000\n");
+    const ReplayResult r = RunReplay(dir, "at 0 state\n"
+                                          "at 500 shot intro.png\n"
+                                          "at 500 state\n"
+                                          "end 1000\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     ASSERT_EQ(r.States.size(), 2u);
     const std::string& s = r.States[1];

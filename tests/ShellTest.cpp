@@ -105,7 +105,8 @@ TEST(Shell, GameTableIgnoresMouseDuringIntroAndAnyKeyEndsIt) {
     WindowProc(kMsgKeyDown, kVkEscape, 0); // ends the intro, opens no menu
     EXPECT_EQ(IntroTime, kIntroEndMs);
     EXPECT_FALSE(MenuActive);
-    for (int repeat = 0; repeat < 3; ++repeat) WindowProc(kMsgKeyDown, kVkEscape, 0);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        WindowProc(kMsgKeyDown, kVkEscape, 0);
     EXPECT_TRUE(MenuActive); // toggled once per key-down, auto-repeats included
     WindowProc(kMsgKeyDown, 'A', 0);
     EXPECT_TRUE(MenuActive);
@@ -138,7 +139,7 @@ TEST(Shell, LanguageMenuTableChoosesOnAnyRelease) {
     LanguageTop = 265;
     Language.clear();
     WindowProc(kMsgMouseMove, 0, PackPointer(10, 500 - 250)); // between the entries: y 250
-    WindowProc(kMsgRButtonUp, 0, 0);                         // a release without a press
+    WindowProc(kMsgRButtonUp, 0, 0);                          // a release without a press
     EXPECT_TRUE(LanguageMenuActive);
     WindowProc(kMsgMouseMove, 0, PackPointer(400, 500 - 236));
     WindowProc(kMsgLButtonUp, 0, 0);

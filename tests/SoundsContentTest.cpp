@@ -58,8 +58,8 @@ bool ReadWav(const std::string& path, Wav& wav, std::string& why) {
             wav.Samples.assign(std::size_t(wav.Channels), std::vector<int>(frames));
             for (std::size_t i = 0; i < frames; ++i)
                 for (int c = 0; c < wav.Channels; ++c)
-                    wav.Samples[std::size_t(c)][i] = int16_t(
-                        Le(b, body + (i * std::size_t(wav.Channels) + std::size_t(c)) * 2, 2));
+                    wav.Samples[std::size_t(c)][i] =
+                        int16_t(Le(b, body + (i * std::size_t(wav.Channels) + std::size_t(c)) * 2, 2));
         }
         at = body + size + (size & 1);
     }

@@ -12,8 +12,9 @@ TEST(Utils, ApproachStepsAndSnaps) {
         float value, step, target, expected;
         bool arrived;
     } cases[] = {
-        {0, 0.1f, 1, 0.1f, false}, {0.95f, 0.1f, 1, 1, true}, {1.05f, 0.1f, 1, 1, true},
-        {2, 0.1f, 1, 1.9f, false}, {0, 5, 1, 1, true},         {1, 0, 1, 1, true},
+        {0, 0.1f, 1, 0.1f, false}, {0.95f, 0.1f, 1, 1, true},
+        {1.05f, 0.1f, 1, 1, true}, {2, 0.1f, 1, 1.9f, false},
+        {0, 5, 1, 1, true},        {1, 0, 1, 1, true},
         {0.5f, 0, 1, 0.5f, false}, {-1, 0.025f, -0.5f, -0.975f, false},
     };
     for (const Case& c : cases) {
@@ -30,7 +31,8 @@ TEST(Utils, SignArcCosNormalize) {
     EXPECT_FLOAT_EQ(ArcCos(1), 0);
     EXPECT_FLOAT_EQ(ArcCos(0), static_cast<float>(M_PI / 2));
     EXPECT_FLOAT_EQ(ArcCos(-1), static_cast<float>(M_PI));
-    for (float outside : {1.5f, -1.0001f, -7.0f, 1.0001f}) EXPECT_EQ(ArcCos(outside), 0) << outside;
+    for (float outside : {1.5f, -1.0001f, -7.0f, 1.0001f})
+        EXPECT_EQ(ArcCos(outside), 0) << outside;
     Vec3 v = MakeVec3(3, 4, 0);
     VecNormalize(v);
     EXPECT_FLOAT_EQ(v.x, 0.6f);
@@ -50,7 +52,8 @@ TEST(Utils, StrToIntAndIntToStr) {
     const std::pair<const char*, int> cases[] = {
         {"7", 7}, {"A", 0}, {"$1F", 31}, {"12x", 12}, {"", 0}, {"  -42", -42}, {"0x1f", 31}, {"+9", 9},
     };
-    for (const auto& c : cases) EXPECT_EQ(StrToInt(c.first), c.second) << '"' << c.first << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToInt(c.first), c.second) << '"' << c.first << '"';
     EXPECT_EQ(IntToStr(-305), "-305");
     EXPECT_EQ(IntToStr(0), "0");
 }
@@ -66,7 +69,8 @@ TEST(Utils, ExtractDir) {
         {"/usr/lib/games/velmo/velmo", "/usr/lib/games/velmo/velmo\\"},
         {"/opt/velmo/velmo.bin", "/opt/velmo/"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExtractDir(c.first), c.second) << c.first;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtractDir(c.first), c.second) << c.first;
 }
 
 TEST(Utils, FileExistsOnlyForRegularFiles) {
@@ -80,9 +84,11 @@ TEST(Utils, FileExistsOnlyForRegularFiles) {
 TEST(Utils, RandomIsSeededAndInRange) {
     RandomSeed(5);
     float first[8];
-    for (float& f : first) f = Random();
+    for (float& f : first)
+        f = Random();
     RandomSeed(5);
-    for (float f : first) EXPECT_EQ(Random(), f);
+    for (float f : first)
+        EXPECT_EQ(Random(), f);
     for (int i = 0; i < 10000; ++i) {
         const float u = Random();
         ASSERT_GE(u, 0.0f);

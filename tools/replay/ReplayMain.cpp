@@ -36,7 +36,10 @@ std::string StateLine() {
 }
 
 int Usage(const char* why) {
-    std::fprintf(stderr, "velmo-replay: %s\nusage: velmo-replay [--dir DIR] [--seed N] [--fps N] [--out DIR] [--audio FILE.wav] [SCRIPT]\n", why);
+    std::fprintf(stderr,
+                 "velmo-replay: %s\nusage: velmo-replay [--dir DIR] [--seed N] [--fps N] [--out DIR] "
+                 "[--audio FILE.wav] [SCRIPT]\n",
+                 why);
     return 2;
 }
 
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
             if (!ParseUnsigned(argv[++i], 0xFFFFFFFFul, &v)) return Usage("--seed takes a number");
             options.Seed = static_cast<uint32_t>(v);
         } else if (a == "--fps" && hasValue) {
-            if (!ParseUnsigned(argv[++i], 1000000ul, &v) || v == 0) return Usage("--fps takes a positive number");
+            if (!ParseUnsigned(argv[++i], 1000000ul, &v) || v == 0)
+                return Usage("--fps takes a positive number");
             options.Fps = static_cast<int>(v);
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return Usage(("unknown option " + a).c_str());

@@ -15,26 +15,18 @@ constexpr char kUnmapped = '@'; // drawn by the font for characters it lacks
 
 // Code page 1251 for the characters the texts use: ASCII, the Russian alphabet, Ё and ё.
 char ToCp1251(std::uint32_t c) {
-    if (c < 0x80)
-        return static_cast<char>(c);
-    if (c >= 0x410 && c <= 0x44F)
-        return static_cast<char>(0xC0 + (c - 0x410));
-    if (c == 0x401)
-        return static_cast<char>(0xA8);
-    if (c == 0x451)
-        return static_cast<char>(0xB8);
+    if (c < 0x80) return static_cast<char>(c);
+    if (c >= 0x410 && c <= 0x44F) return static_cast<char>(0xC0 + (c - 0x410));
+    if (c == 0x401) return static_cast<char>(0xA8);
+    if (c == 0x451) return static_cast<char>(0xB8);
     return kUnmapped;
 }
 
 std::uint32_t FromCp1251(unsigned char b) {
-    if (b < 0x80)
-        return b;
-    if (b >= 0xC0)
-        return 0x410 + (b - 0xC0);
-    if (b == 0xA8)
-        return 0x401;
-    if (b == 0xB8)
-        return 0x451;
+    if (b < 0x80) return b;
+    if (b >= 0xC0) return 0x410 + (b - 0xC0);
+    if (b == 0xA8) return 0x401;
+    if (b == 0xB8) return 0x451;
     return kUnmapped;
 }
 
@@ -48,8 +40,7 @@ std::string Encode(const LanguageTexts& lang, const std::string& utf8) {
 
 bool WriteText(const std::string& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && written;
 }
@@ -74,8 +65,7 @@ std::string MainIni(const LanguageTexts& lang) {
 std::string GameIni(const LanguageTexts& lang) {
     std::string s;
     for (const HintSection& section : lang.GameHints) {
-        if (!s.empty())
-            s += "\n";
+        if (!s.empty()) s += "\n";
         s += "[" + section.Object + "]\n";
         for (std::size_t i = 0; i < section.Hints.size(); ++i)
             s += std::to_string(i + 1) + "=" + Encode(lang, section.Hints[i]) + "\n";

@@ -56,24 +56,20 @@ cairo_font_face_t* OpenFace(const std::vector<std::string>& families, const Code
     cairo_font_face_t* face = nullptr;
     for (std::size_t f = 0; f < families.size() && !face; ++f) {
         FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY,
-                           reinterpret_cast<const FcChar8*>(families[f].c_str()));
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(families[f].c_str()));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
         FcPattern* font = FcFontMatch(nullptr, pattern, &result);
         FcPatternDestroy(pattern);
-        if (!font)
-            continue;
+        if (!font) continue;
         bool usable = SameFamily(font, families[f]) || f + 1 == families.size();
         FcCharSet* chars = nullptr;
         if (usable && FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch) {
             for (std::uint32_t c : wanted)
-                if (c != ' ' && !FcCharSetHasChar(chars, c))
-                    usable = f + 1 == families.size();
+                if (c != ' ' && !FcCharSetHasChar(chars, c)) usable = f + 1 == families.size();
         }
-        if (usable)
-            face = cairo_ft_font_face_create_for_pattern(font);
+        if (usable) face = cairo_ft_font_face_create_for_pattern(font);
         FcPatternDestroy(font);
     }
     return face;
@@ -148,8 +144,7 @@ CodePoints DecodeUtf8(const std::string& utf8) {
     for (std::size_t i = 0; i < n;) {
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
         int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        if (i + extra >= n)
-            extra = 0;
+        if (i + extra >= n) extra = 0;
         std::uint32_t c = extra ? b & (0x3Fu >> extra) : b;
         for (int k = 1; k <= extra; ++k)
             c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
@@ -162,20 +157,18 @@ CodePoints DecodeUtf8(const std::string& utf8) {
 bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
                     const std::vector<std::string>& letterFamilies,
                     const std::vector<std::string>& markFamilies) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
     cairo_t* cr = cairo_create(surface);
     const std::size_t cells = std::min<std::size_t>(glyphs.size(), 64);
     CodePoints letters, marks;
     for (std::size_t k = 0; k < cells; ++k)
         (IsLetter(glyphs[k]) ? letters : marks).push_back(glyphs[k]);
-    const bool cyrillic = std::any_of(letters.begin(), letters.end(),
-                                      [](std::uint32_t c) { return c >= 0x400 && c < 0x500; });
+    const bool cyrillic =
+        std::any_of(letters.begin(), letters.end(), [](std::uint32_t c) { return c >= 0x400 && c < 0x500; });
     Face letterFace{OpenFace(letterFamilies, letters), cyrillic ? 0x41Du : 'H', 0.0};
     Face markFace{OpenFace(markFamilies.empty() ? letterFamilies : markFamilies, marks), 'H', 0.0};
     for (Face* face : {&letterFace, &markFace}) {
-        if (!face->Handle)
-            continue;
+        if (!face->Handle) continue;
         SetFace(cr, face->Handle);
         face->Size = kCapHeight / CapHeightPerSize(cr, face->Reference);
     }
@@ -183,15 +176,13 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (std::size_t k = 0; k < cells; ++k) {
         const Face& face = IsLetter(glyphs[k]) ? letterFace : markFace;
-        if (glyphs[k] == ' ' || !face.Handle)
-            continue;
+        if (glyphs[k] == ' ' || !face.Handle) continue;
         SetFace(cr, face.Handle);
         cairo_set_font_size(cr, face.Size);
         const std::string text = EncodeUtf8(glyphs[k]);
         cairo_text_extents_t e;
         cairo_text_extents(cr, text.c_str(), &e);
-        if (e.width <= 0 || e.height <= 0)
-            continue;
+        if (e.width <= 0 || e.height <= 0) continue;
         const double cellX = double(k % 8) * kCell;
         const double cellY = double(k / 8) * kCell;
         // Small marks are lettered larger so that a comma still reads as one at tooltip size.
@@ -227,8 +218,7 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
         cairo_fill(cr);
     }
     for (Face* face : {&letterFace, &markFace})
-        if (face->Handle)
-            cairo_font_face_destroy(face->Handle);
+        if (face->Handle) cairo_font_face_destroy(face->Handle);
     cairo_destroy(cr);
     const bool ok = WriteStraightRgba(surface, path);
     cairo_surface_destroy(surface);
@@ -237,8 +227,7 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
 
 bool WriteTitlePicture(const std::string& path, const std::string& utf8Name,
                        const std::vector<std::string>& families) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTitleWidth, kTitleHeight);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTitleWidth, kTitleHeight);
     cairo_t* cr = cairo_create(surface);
     const CodePoints name = DecodeUtf8(utf8Name);
     cairo_font_face_t* face = OpenFace(families, name);
@@ -260,8 +249,7 @@ bool WriteTitlePicture(const std::string& path, const std::string& utf8Name,
             const double scale = std::min(380.0 / width, 40.0 / (bottom - top));
             const double inkW = width * scale;
             const double left = (kTitleWidth - inkW) / 2.0;
-            const double baseline =
-                (kTitleHeight - 8.0 - (bottom - top) * scale) / 2.0 - top * scale;
+            const double baseline = (kTitleHeight - 8.0 - (bottom - top) * scale) / 2.0 - top * scale;
             double pen = left;
             for (std::size_t i = 0; i < name.size(); ++i) {
                 if (ink[i].width > 0) {
@@ -283,8 +271,8 @@ bool WriteTitlePicture(const std::string& path, const std::string& utf8Name,
             const double y = baseline + bottom * scale + 5.0;
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(cr, left + 4.0, y + 1.5);
-            cairo_curve_to(cr, left + inkW * 0.35, y - 2.5, left + inkW * 0.65, y + 2.5,
-                           left + inkW - 2.0, y - 1.0);
+            cairo_curve_to(cr, left + inkW * 0.35, y - 2.5, left + inkW * 0.65, y + 2.5, left + inkW - 2.0,
+                           y - 1.0);
             cairo_set_line_width(cr, 2.2);
             cairo_set_source_rgba(cr, 0.16, 0.13, 0.12, 0.85);
             cairo_stroke(cr);

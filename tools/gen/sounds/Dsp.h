@@ -24,7 +24,7 @@ struct Stereo {
 
 // xorshift32: our own generator so the files do not depend on the library's rand().
 class Rng {
-  public:
+public:
     explicit Rng(uint32_t seed) : State(seed ? seed : 0x9e3779b9u) {}
     uint32_t Next() {
         State ^= State << 13;
@@ -36,25 +36,25 @@ class Rng {
     float Sym() { return Uniform() * 2.0f - 1.0f; }                       // [-1, 1)
     float Range(float lo, float hi) { return lo + (hi - lo) * Uniform(); }
 
-  private:
+private:
     uint32_t State; // never 0
 };
 
 // Brownish noise: white noise through a leaky integrator, normalised to about unit RMS.
 class BrownNoise {
-  public:
+public:
     float Next(Rng& rng) {
         Value = Value * 0.995f + rng.Sym() * 0.1f;
         return Value;
     }
 
-  private:
+private:
     float Value = 0.0f; // integrator state
 };
 
 // One-pole low-pass; High() gives the complementary high-pass from the same state.
 class OnePole {
-  public:
+public:
     void SetCutoff(float hz, float rate) { Coef = 1.0f - std::exp(-kTwoPi * hz / rate); }
     float Low(float x) {
         State += Coef * (x - State);
@@ -62,14 +62,14 @@ class OnePole {
     }
     float High(float x) { return x - Low(x); }
 
-  private:
+private:
     float Coef = 1.0f;  // smoothing factor per sample
     float State = 0.0f; // last low-passed value
 };
 
 // RBJ biquad in direct form I; retuning between samples is fine for slow sweeps.
 class Biquad {
-  public:
+public:
     void LowPass(float hz, float q, float rate);
     void HighPass(float hz, float q, float rate);
     void BandPass(float hz, float q, float rate); // 0 dB peak gain
@@ -82,7 +82,7 @@ class Biquad {
         return y;
     }
 
-  private:
+private:
     void Set(float b0, float b1, float b2, float a0, float a1, float a2);
     float B0 = 1, B1 = 0, B2 = 0, A1 = 0, A2 = 0; // normalised coefficients
     float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;         // previous inputs and outputs
@@ -90,7 +90,7 @@ class Biquad {
 
 // A damped sine at a fixed frequency, kept by rotation instead of calling sin() per sample.
 class Partial {
-  public:
+public:
     Partial(double hz, double rate, double decaySeconds, double amp, double phase = 0.0);
     float Next() {
         const double c = Re * Cr - Im * Ci;
@@ -99,18 +99,18 @@ class Partial {
         return float(Im);
     }
 
-  private:
+private:
     double Re, Im; // current phasor times amplitude
     double Cr, Ci; // rotation per sample times decay per sample
 };
 
 // Small stereo room (four combs and two all-passes per side), for gluing the music together.
 class Room {
-  public:
+public:
     Room(float rate, float decay, float damping);
     void Process(Stereo& s, float wet); // adds the reverberated signal in place
 
-  private:
+private:
     struct Comb {
         Mono Buf;
         size_t Pos = 0;

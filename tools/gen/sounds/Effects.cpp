@@ -23,8 +23,7 @@ Mono Strike(Rng& rng, std::initializer_list<Mode> modes, float knock, float knoc
     Mono out(Frames(length));
     std::vector<Partial> parts;
     for (const Mode& m : modes)
-        if (m.Hz < 0.45f * kRate)
-            parts.emplace_back(m.Hz, kRate, m.Decay, m.Amp, rng.Uniform() * 6.28);
+        if (m.Hz < 0.45f * kRate) parts.emplace_back(m.Hz, kRate, m.Decay, m.Amp, rng.Uniform() * 6.28);
     Biquad knockTone;
     knockTone.BandPass(knockHz, 0.8f, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
@@ -67,8 +66,7 @@ struct Swell {
     float Phase[3];
     int Cycles[3];
     Swell(Rng& rng, int c1, int c2, int c3)
-        : Phase{rng.Uniform() * 6.28f, rng.Uniform() * 6.28f, rng.Uniform() * 6.28f}, Cycles{c1, c2,
-                                                                                             c3} {}
+        : Phase{rng.Uniform() * 6.28f, rng.Uniform() * 6.28f, rng.Uniform() * 6.28f}, Cycles{c1, c2, c3} {}
     float At(float t, float seconds) const {
         float s = 0.0f;
         const float w = kTwoPi * t / seconds;
@@ -94,8 +92,7 @@ Mono RainLayer(Rng& rng, size_t frames, float hiss, float dropsPerSecond, float 
     }
     // Drops on near leaves and roofs: duller, fewer.
     for (float t : Poisson(rng, dropsPerSecond * 0.08f, float(frames) / kRate)) {
-        AddInto(out,
-                Strike(rng, {{rng.Range(700.0f, 1400.0f), 0.006f, 0.5f}}, 0.002f, 2500.0f, 0.05f),
+        AddInto(out, Strike(rng, {{rng.Range(700.0f, 1400.0f), 0.006f, 0.5f}}, 0.002f, 2500.0f, 0.05f),
                 long(t * kRate), dropLevel * rng.Range(0.2f, 0.6f));
     }
     return out;
@@ -123,8 +120,7 @@ void AddGusts(Mono& layer, Rng& rng, float seconds, const Gusts& g) {
             tone.BandPass(650.0f + 450.0f * w, 12.0f, kRate);
         }
         const float n = brown.Next(rng) + 0.4f * rng.Sym();
-        layer[i] +=
-            (g.Calm + g.Gust * u) * body.Process(n) + g.Whistle * u * w * tone.Process(rng.Sym());
+        layer[i] += (g.Calm + g.Gust * u) * body.Process(n) + g.Whistle * u * w * tone.Process(rng.Sym());
     }
 }
 
@@ -155,8 +151,7 @@ Mono Gearwheel() {
     band.BandPass(420.0f, 1.2f, kRate);
     BrownNoise brown;
     for (size_t i = 0; i < grind.size(); ++i) {
-        const float toothPhase =
-            float((i + size_t(spacing / 2)) % size_t(spacing)) / float(spacing);
+        const float toothPhase = float((i + size_t(spacing / 2)) % size_t(spacing)) / float(spacing);
         const float rub = 0.6f + 0.4f * std::exp(-toothPhase * 5.0f);
         grind[i] = band.Process(brown.Next(rng) + 0.3f * rng.Sym()) * rub * 0.5f;
     }
@@ -271,8 +266,7 @@ Mono Lantern() {
         }
     }
     for (float t : Poisson(rng, 1.2f, float(layer.size()) / kRate))
-        AddInto(layer,
-                Strike(rng, {{rng.Range(500.0f, 900.0f), 0.008f, 0.8f}}, 0.002f, 1200.0f, 0.06f),
+        AddInto(layer, Strike(rng, {{rng.Range(500.0f, 900.0f), 0.008f, 0.8f}}, 0.002f, 1200.0f, 0.06f),
                 long(t * kRate), rng.Range(0.4f, 0.8f));
     HighPass(layer, 40.0f, kRate);
     return MakeLoop(layer, length, overlap);
@@ -313,11 +307,10 @@ Mono Engine() {
             }
             FadeOut(chuff, Frames(0.01f));
             AddWrapped(out, chuff, top, piston ? 0.8f : 1.0f);
-            Mono knock = Strike(rng,
-                                {{rng.Range(880.0f, 920.0f), 0.015f, 0.35f},
-                                 {1730.0f, 0.01f, 0.25f},
-                                 {140.0f, 0.04f, 0.8f}},
-                                0.002f, 1500.0f, 0.15f);
+            Mono knock = Strike(
+                rng,
+                {{rng.Range(880.0f, 920.0f), 0.015f, 0.35f}, {1730.0f, 0.01f, 0.25f}, {140.0f, 0.04f, 0.8f}},
+                0.002f, 1500.0f, 0.15f);
             AddWrapped(out, knock, top + kCycle / 2, 0.7f);
         }
     }
@@ -334,8 +327,7 @@ Mono Stones() {
     low.LowPass(350.0f, 0.7f, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
-        out[i] =
-            0.8f * low.Process(brown.Next(rng)) * std::min(1.0f, t / 0.02f) * std::exp(-t / 0.45f);
+        out[i] = 0.8f * low.Process(brown.Next(rng)) * std::min(1.0f, t / 0.02f) * std::exp(-t / 0.45f);
     }
     float t = 0.0f;
     while (t < seconds - 0.25f) {
@@ -343,10 +335,9 @@ Mono Stones() {
         t += -std::log(1.0f - rng.Uniform()) / density;
         const bool big = rng.Uniform() < 0.25f;
         const float hz = big ? rng.Range(300.0f, 700.0f) : rng.Range(900.0f, 3200.0f);
-        Mono hit = Strike(rng, {{hz, big ? 0.012f : 0.005f, 0.6f}, {hz * 2.3f, 0.004f, 0.3f}},
-                          0.0015f, hz * 1.5f, 0.08f);
-        AddInto(out, hit, long(t * kRate),
-                std::exp(-t / 1.0f) * rng.Range(0.3f, 1.0f) * (big ? 1.0f : 0.6f));
+        Mono hit = Strike(rng, {{hz, big ? 0.012f : 0.005f, 0.6f}, {hz * 2.3f, 0.004f, 0.3f}}, 0.0015f,
+                          hz * 1.5f, 0.08f);
+        AddInto(out, hit, long(t * kRate), std::exp(-t / 1.0f) * rng.Range(0.3f, 1.0f) * (big ? 1.0f : 0.6f));
     }
     HighPass(out, 30.0f, kRate);
     FadeIn(out, Frames(0.002f));
@@ -386,10 +377,8 @@ Mono Thunder(int kind) {
         float s = low.Process(brown.Next(rng)) * env * fade * 2.5f;
         if (close) {
             // The crack of a nearby strike: a bright tearing burst before the rumble.
-            const float tear =
-                std::exp(-t / 0.09f) * (0.5f + 0.5f * std::sin(t * 190.0f) * rng.Uniform());
-            s +=
-                crackle.Process(rng.Sym()) * tear * 1.6f + rng.Sym() * std::exp(-t / 0.008f) * 0.6f;
+            const float tear = std::exp(-t / 0.09f) * (0.5f + 0.5f * std::sin(t * 190.0f) * rng.Uniform());
+            s += crackle.Process(rng.Sym()) * tear * 1.6f + rng.Sym() * std::exp(-t / 0.008f) * 0.6f;
         }
         out[i] = s;
     }
@@ -412,19 +401,16 @@ Mono Tree() {
         const float t = float(i) / kRate;
         if (i % 40 == 0) flutter = std::pow(rng.Uniform(), 3.0f);
         const float env = std::min(1.0f, t / 0.08f) * std::exp(-t / 0.5f);
-        out[i] =
-            leavesLow.Process(leaves.Process(rng.Sym())) * env * (0.3f + 1.2f * flutter) * 0.6f;
+        out[i] = leavesLow.Process(leaves.Process(rng.Sym())) * env * (0.3f + 1.2f * flutter) * 0.6f;
     }
     // A twig snaps as the crown is shaken: a few sharp cracks, then a woody knock.
     float at = 0.04f;
     for (int k = 0; k < 4; ++k) {
-        AddInto(out,
-                Strike(rng, {{rng.Range(1800.0f, 3500.0f), 0.003f, 0.5f}}, 0.0008f, 3000.0f, 0.03f),
+        AddInto(out, Strike(rng, {{rng.Range(1800.0f, 3500.0f), 0.003f, 0.5f}}, 0.0008f, 3000.0f, 0.03f),
                 long(at * kRate), k == 0 ? 0.9f : 0.45f);
         at += rng.Range(0.004f, 0.015f);
     }
-    AddInto(out,
-            Strike(rng, {{420.0f, 0.02f, 0.5f}, {980.0f, 0.012f, 0.3f}}, 0.002f, 800.0f, 0.12f),
+    AddInto(out, Strike(rng, {{420.0f, 0.02f, 0.5f}, {980.0f, 0.012f, 0.3f}}, 0.002f, 800.0f, 0.12f),
             long(0.07f * kRate), 0.5f);
     HighPass(out, 60.0f, kRate);
     FadeIn(out, Frames(0.002f));
@@ -438,17 +424,16 @@ Mono Lever() {
     // The pawl clicks over three teeth, then the arm hits its stop.
     for (int k = 0; k < 3; ++k)
         AddInto(out,
-                Strike(rng, {{2600.0f + 150.0f * float(k), 0.006f, 0.5f}, {4100.0f, 0.004f, 0.3f}},
-                       0.001f, 3500.0f, 0.05f),
+                Strike(rng, {{2600.0f + 150.0f * float(k), 0.006f, 0.5f}, {4100.0f, 0.004f, 0.3f}}, 0.001f,
+                       3500.0f, 0.05f),
                 long((0.005f + 0.03f * float(k)) * kRate), 0.45f);
-    AddInto(out,
-            Strike(rng,
-                   {{240.0f, 0.07f, 0.7f},
-                    {615.0f, 0.05f, 0.5f},
-                    {1340.0f, 0.03f, 0.35f},
-                    {2870.0f, 0.015f, 0.2f}},
-                   0.003f, 1200.0f, 0.4f),
-            long(0.11f * kRate), 1.0f);
+    AddInto(
+        out,
+        Strike(
+            rng,
+            {{240.0f, 0.07f, 0.7f}, {615.0f, 0.05f, 0.5f}, {1340.0f, 0.03f, 0.35f}, {2870.0f, 0.015f, 0.2f}},
+            0.003f, 1200.0f, 0.4f),
+        long(0.11f * kRate), 1.0f);
     HighPass(out, 50.0f, kRate);
     FadeIn(out, Frames(0.002f));
     FadeOut(out, Frames(0.08f));
@@ -460,8 +445,7 @@ Mono Pit() {
     Rng rng(0x6ea4000eu);
     Mono out(Frames(seconds), 0.0f);
     // Unlatch click, a metal gate scraping along its rails with stick-slip judder, a stop.
-    AddInto(out,
-            Strike(rng, {{1900.0f, 0.008f, 0.5f}, {3300.0f, 0.005f, 0.3f}}, 0.001f, 2500.0f, 0.05f),
+    AddInto(out, Strike(rng, {{1900.0f, 0.008f, 0.5f}, {3300.0f, 0.005f, 0.3f}}, 0.001f, 2500.0f, 0.05f),
             Frames(0.01f), 0.6f);
     Biquad r1, r2, r3;
     r1.BandPass(740.0f, 8.0f, kRate);
@@ -478,17 +462,15 @@ Mono Pit() {
         judder += kTwoPi * (38.0f + 10.0f * u) / kRate;
         const float stick = 0.4f + 0.6f * std::pow(0.5f + 0.5f * std::sin(float(judder)), 3.0f);
         const float n = rng.Sym();
-        out[i] += env * stick *
-                  (1.2f * r1.Process(n) + 0.9f * r2.Process(n) + 0.6f * r3.Process(n) + 0.1f * n);
+        out[i] +=
+            env * stick * (1.2f * r1.Process(n) + 0.9f * r2.Process(n) + 0.6f * r3.Process(n) + 0.1f * n);
     }
-    AddInto(out,
-            Strike(rng,
-                   {{95.0f, 0.09f, 0.8f},
-                    {310.0f, 0.05f, 0.5f},
-                    {870.0f, 0.03f, 0.35f},
-                    {1720.0f, 0.015f, 0.2f}},
-                   0.003f, 900.0f, 0.45f),
-            long(slideTo * kRate), 1.0f);
+    AddInto(
+        out,
+        Strike(rng,
+               {{95.0f, 0.09f, 0.8f}, {310.0f, 0.05f, 0.5f}, {870.0f, 0.03f, 0.35f}, {1720.0f, 0.015f, 0.2f}},
+               0.003f, 900.0f, 0.45f),
+        long(slideTo * kRate), 1.0f);
     HighPass(out, 40.0f, kRate);
     FadeIn(out, Frames(0.002f));
     FadeOut(out, Frames(0.1f));
@@ -501,8 +483,7 @@ Mono Start() {
     // A rising A-minor arpeggio on the chime, in the music's key.
     const int notes[4] = {69, 72, 76, 81};
     for (int k = 0; k < 4; ++k)
-        AddInto(out, Chime(kRate, rng, notes[k], 0.7f - 0.05f * float(k), 0.6f),
-                Frames(0.13f * float(k)));
+        AddInto(out, Chime(kRate, rng, notes[k], 0.7f - 0.05f * float(k), 0.6f), Frames(0.13f * float(k)));
     // An airy swell beneath it.
     Biquad air;
     air.BandPass(1500.0f, 0.5f, kRate);

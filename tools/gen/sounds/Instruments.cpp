@@ -54,8 +54,7 @@ Mono Brush(float rate, Rng& rng, float velocity) {
         const float t = float(i) / rate;
         // Bristles sweep across the head: a short swell rather than a hit.
         const float env = t < 0.018f ? t / 0.018f : std::exp(-(t - 0.018f) / 0.11f);
-        out[i] =
-            velocity * (env * band.Process(rng.Sym()) * 1.4f + Attack(t, 0.002f) * head.Next());
+        out[i] = velocity * (env * band.Process(rng.Sym()) * 1.4f + Attack(t, 0.002f) * head.Next());
     }
     return out;
 }
@@ -195,8 +194,7 @@ Mono Marimba(float rate, Rng& rng, double midi, float velocity) {
     const double f0 = MidiHz(midi);
     Mono out(Frames(0.28f, rate));
     // A tuned bar's overtones sit near 4 and 9.2 times the fundamental and die away fast.
-    Partial m1(f0, rate, 0.065, 1.0), m2(f0 * 3.93, rate, 0.022, 0.3),
-        m3(f0 * 9.2, rate, 0.008, 0.1);
+    Partial m1(f0, rate, 0.065, 1.0), m2(f0 * 3.93, rate, 0.022, 0.3), m3(f0 * 9.2, rate, 0.008, 0.1);
     OnePole knockTone;
     knockTone.SetCutoff(1800.0f, rate);
     for (size_t i = 0; i < out.size(); ++i) {

@@ -6,9 +6,9 @@
 
 namespace gen::snd {
 
-Mono Kick(float rate, Rng& rng, float velocity);  // pitched body sweeping down, beater click
-Mono Snare(float rate, Rng& rng, float velocity); // two drum-head modes and a wire rattle
-Mono Brush(float rate, Rng& rng, float velocity); // a soft swish of band-passed noise
+Mono Kick(float rate, Rng& rng, float velocity);             // pitched body sweeping down, beater click
+Mono Snare(float rate, Rng& rng, float velocity);            // two drum-head modes and a wire rattle
+Mono Brush(float rate, Rng& rng, float velocity);            // a soft swish of band-passed noise
 Mono HiHat(float rate, Rng& rng, float velocity, bool open); // clangy squares over noise
 Mono Shaker(float rate, Rng& rng, float velocity);
 

@@ -60,8 +60,7 @@ Stereo Beat(int variant) {
             AddPanned(bar, Snare(kRate, rng, h.Velocity), At(h.Pos), 0.8f, -0.1f);
         for (int s = 0; s < 16; s += 2) {
             if (s == 14) continue;
-            AddPanned(bar, HiHat(kRate, rng, s % 4 == 0 ? 0.55f : 0.38f, false), At(s), 0.9f,
-                      0.35f);
+            AddPanned(bar, HiHat(kRate, rng, s % 4 == 0 ? 0.55f : 0.38f, false), At(s), 0.9f, 0.35f);
         }
         AddPanned(bar, HiHat(kRate, rng, 0.25f, false), At(7), 0.9f, 0.35f);
         AddPanned(bar, HiHat(kRate, rng, 0.4f, true), At(14), 0.8f, 0.35f);
@@ -105,9 +104,9 @@ Stereo Piano(int variant) {
         chord(0, {45, 52}, 0.45f, 8);
         chord(8, {41, 48}, 0.42f, 4);
         chord(12, {43, 50}, 0.42f, 4);
-        for (Note n : {Note{0, 76, 0.55f, 3}, Note{3, 72, 0.4f, 1}, Note{4, 74, 0.45f, 2},
-                       Note{6, 76, 0.5f, 2}, Note{8, 72, 0.5f, 3}, Note{10, 69, 0.42f, 2},
-                       Note{12, 71, 0.45f, 2}, Note{14, 74, 0.42f, 2}})
+        for (Note n :
+             {Note{0, 76, 0.55f, 3}, Note{3, 72, 0.4f, 1}, Note{4, 74, 0.45f, 2}, Note{6, 76, 0.5f, 2},
+              Note{8, 72, 0.5f, 3}, Note{10, 69, 0.42f, 2}, Note{12, 71, 0.45f, 2}, Note{14, 74, 0.42f, 2}})
             chord(n.Pos, {n.Midi}, n.Velocity, n.Hold);
     }
     Room room(kRate, 0.78f, 0.35f);
@@ -142,10 +141,8 @@ void Strum(Mono& out, Rng& rng, double pos, std::initializer_list<int> shape, bo
     }
     long at = At(pos);
     for (int note : strings) {
-        AddInto(
-            out,
-            Pluck(kRate, rng, note, vel * (0.85f + 0.15f * rng.Uniform()), Seconds(hold16), muted),
-            at, 0.45f);
+        AddInto(out, Pluck(kRate, rng, note, vel * (0.85f + 0.15f * rng.Uniform()), Seconds(hold16), muted),
+                at, 0.45f);
         at += long(0.009f * kRate);
     }
 }
@@ -157,11 +154,11 @@ Stereo Guitar(int variant) {
     Rng rng(variant == 1 ? 0x5eed0d01u : 0x5eed0d02u);
     Mono strings(kBarFrames, 0.0f);
     if (variant == 1) {
-        for (Note n : {Note{0, 45, 0.7f, 8}, Note{0, 64, 0.5f, 6}, Note{2, 57, 0.5f, 6},
-                       Note{4, 60, 0.5f, 4}, Note{6, 64, 0.45f, 2}, Note{7, 60, 0.35f, 1},
-                       Note{8, 41, 0.65f, 4}, Note{8, 64, 0.45f, 4}, Note{10, 57, 0.45f, 2},
-                       Note{11, 60, 0.4f, 1}, Note{12, 43, 0.65f, 4}, Note{12, 62, 0.45f, 4},
-                       Note{14, 59, 0.45f, 2}, Note{15, 55, 0.35f, 1}})
+        for (Note n :
+             {Note{0, 45, 0.7f, 8}, Note{0, 64, 0.5f, 6}, Note{2, 57, 0.5f, 6}, Note{4, 60, 0.5f, 4},
+              Note{6, 64, 0.45f, 2}, Note{7, 60, 0.35f, 1}, Note{8, 41, 0.65f, 4}, Note{8, 64, 0.45f, 4},
+              Note{10, 57, 0.45f, 2}, Note{11, 60, 0.4f, 1}, Note{12, 43, 0.65f, 4}, Note{12, 62, 0.45f, 4},
+              Note{14, 59, 0.45f, 2}, Note{15, 55, 0.35f, 1}})
             AddInto(strings, Pluck(kRate, rng, n.Midi, n.Velocity, Seconds(n.Hold)), At(n.Pos));
         GuitarBody(strings);
         AddPanned(bar, strings, 0, 1.0f, -0.35f);
