@@ -4,15 +4,28 @@
 #include <dirent.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
+
+// `#include <SDL...>`, `"SDL..."`, `<AL/...>` or the bare OpenAL headers, blanks allowed.
+bool IncludesSdlOrOpenAl(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return false;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return false;
+    const std::string name = line.substr(i + 1);
+    for (const char* banned : {"SDL", "AL/", "al.h", "alc.h", "efx.h"})
+        if (name.compare(0, std::string(banned).size(), banned) == 0) return true;
+    return false;
+}
 
 void Scan(const std::string& dir, std::vector<std::string>* offenders) {
     DIR* d = opendir(dir.c_str());
     if (!d) return;
-    static const std::regex include(R"(^\s*#\s*include\s*[<"](SDL|AL/|al\.h|alc\.h|efx\.h))");
     while (dirent* e = readdir(d)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
@@ -27,7 +40,7 @@ void Scan(const std::string& dir, std::vector<std::string>* offenders) {
         std::ifstream in(path);
         std::string line;
         while (std::getline(in, line))
-            if (std::regex_search(line, include)) offenders->push_back(path + ": " + line);
+            if (IncludesSdlOrOpenAl(line)) offenders->push_back(path + ": " + line);
     }
     closedir(d);
 }
