@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Files.h"
+#include "platform/PngImage.h"
+
 namespace {
 
 struct PngHeader {
@@ -77,6 +80,44 @@ TEST(PicturesContent, WindowIconsHaveTheirSizes) {
         EXPECT_EQ(h.width, static_cast<png_uint_32>(px));
         EXPECT_EQ(h.height, static_cast<png_uint_32>(px));
         EXPECT_EQ(h.colourType, PNG_COLOR_TYPE_RGB_ALPHA);
+    }
+}
+
+// The Windows build's icon resource is made from the same three pictures: a directory of three
+// 32-bit DIB entries whose pixels, turned upright and back to RGBA, equal the PNGs'.
+TEST(PicturesContent, WindowsIconHoldsTheThreeSizes) {
+    std::string ico;
+    ASSERT_TRUE(ReadWholeFile(std::string(VELMO_RUNTIME_DIR) + "/icons/velmo.ico", &ico, 1 << 20));
+    auto u8 = [&](size_t at) { return at < ico.size() ? static_cast<unsigned char>(ico[at]) : 0u; };
+    auto u16 = [&](size_t at) { return u8(at) | u8(at + 1) << 8; };
+    auto u32 = [&](size_t at) { return u16(at) | static_cast<uint32_t>(u16(at + 2)) << 16; };
+    ASSERT_EQ(u16(0), 0u);
+    ASSERT_EQ(u16(2), 1u);
+    ASSERT_EQ(u16(4), 3u);
+    const int sides[] = {48, 32, 16};
+    for (int i = 0; i < 3; ++i) {
+        const size_t entry = 6 + 16 * i;
+        const int px = sides[i];
+        EXPECT_EQ(u8(entry), static_cast<unsigned>(px));
+        EXPECT_EQ(u16(entry + 6), 32u);
+        const uint32_t size = u32(entry + 8), at = u32(entry + 12);
+        const size_t mask = static_cast<size_t>((px + 31) / 32 * 4) * px;
+        ASSERT_EQ(size, 40 + static_cast<size_t>(px) * px * 4 + mask) << px;
+        ASSERT_LE(at + size, ico.size()) << px;
+        EXPECT_EQ(u32(at + 4), static_cast<uint32_t>(px));
+        EXPECT_EQ(u32(at + 8), static_cast<uint32_t>(2 * px)); // the mask's rows below the colours
+        PngImage png;
+        ASSERT_TRUE(DecodePngFile(
+            std::string(VELMO_RUNTIME_DIR) + "/icons/velmo" + std::to_string(px) + ".png", &png));
+        int differ = 0;
+        for (int y = 0; y < px; ++y)
+            for (int x = 0; x < px; ++x) {
+                const size_t dib = at + 40 + (static_cast<size_t>(px - 1 - y) * px + x) * 4;
+                const uint8_t* p = &png.Rgba[(static_cast<size_t>(y) * px + x) * 4];
+                if (u8(dib + 2) != p[0] || u8(dib + 1) != p[1] || u8(dib) != p[2] || u8(dib + 3) != p[3])
+                    ++differ;
+            }
+        EXPECT_EQ(differ, 0) << px;
     }
 }
 

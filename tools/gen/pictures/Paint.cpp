@@ -384,7 +384,7 @@ bool MakeDirs(const std::string& path) {
     return true;
 }
 
-bool WritePng(cairo_surface_t* surface, const std::string& path) {
+std::vector<unsigned char> StraightRgba(cairo_surface_t* surface, int* width, int* height) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -405,6 +405,14 @@ bool WritePng(cairo_surface_t* surface, const std::string& path) {
             dst[x * 4 + 3] = static_cast<unsigned char>(a);
         }
     }
+    *width = w;
+    *height = h;
+    return rows;
+}
+
+bool WritePng(cairo_surface_t* surface, const std::string& path) {
+    int w = 0, h = 0;
+    const std::vector<unsigned char> rows = StraightRgba(surface, &w, &h);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

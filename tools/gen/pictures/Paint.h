@@ -121,8 +121,12 @@ void Grain(Canvas& c, uint32_t seed, double amount);
 // A little bleed: mixes each pixel with its 3x3 neighbourhood, which softens every edge.
 void Soften(Canvas& c, double amount);
 
+// The surface's pixels as 8-bit straight-alpha RGBA rows, top row first.
+std::vector<unsigned char> StraightRgba(cairo_surface_t* surface, int* width, int* height);
 // Writes the canvas as 8-bit straight-alpha RGBA (colour type 6). False when it cannot.
 bool WritePng(cairo_surface_t* surface, const std::string& path);
+// Writes a Windows icon file holding each surface (square, at most 256 pixels) as a 32-bit image.
+bool WriteIco(const std::vector<cairo_surface_t*>& sizes, const std::string& path);
 bool MakeDirs(const std::string& path);
 
 } // namespace gen::pictures

@@ -255,6 +255,12 @@ bool gen::GeneratePictures(const std::string& root) {
     bool ok = MakeDirs(root + "/textures") && MakeDirs(root + "/icons");
     for (const Picture& p : album.All())
         ok = WritePng(p.canvas->surface, root + "/" + p.file) && ok;
+    std::vector<cairo_surface_t*> icons;
+    for (const char* file : {"icons/velmo48.png", "icons/velmo32.png", "icons/velmo16.png"}) {
+        const Canvas* c = album.Find(file);
+        icons.push_back(c ? c->surface : nullptr);
+    }
+    ok = WriteIco(icons, root + "/icons/velmo.ico") && ok;
     const std::string build = root + "/..";
     const size_t n = sizeof(kField) / sizeof(kField[0]), m = sizeof(kPlay) / sizeof(kPlay[0]);
     ok = Preview(album, kField, n, false, 0, build + "/content-preview.png") && ok;
