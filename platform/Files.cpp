@@ -1,6 +1,11 @@
 #include "platform/Files.h"
 
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <direct.h>
+#else
+#include <unistd.h>
+#endif
 
 std::string NativePath(const std::string& path) {
     std::string out = path;
@@ -18,6 +23,42 @@ bool FileExists(const std::string& path) {
     if (!f) return false;
     std::fclose(f);
     return true;
+}
+
+bool IsAbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return true;
+#ifdef _WIN32
+    if (!path.empty() && path[0] == '\\') return true;
+    if (path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) return true;
+#endif
+    return false;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty() || IsAbsolutePath(path)) return path;
+    const std::string here = CurrentFolder();
+    return here == "./" ? path : here + path;
+}
+
+std::string CurrentFolder() {
+    char buf[4096];
+#ifdef _WIN32
+    if (!_getcwd(buf, sizeof buf)) return "./";
+#else
+    if (!getcwd(buf, sizeof buf)) return "./";
+#endif
+    std::string dir = buf;
+    if (dir.empty()) return "./";
+    if (dir.back() != '/' && dir.back() != '\\') dir += '/';
+    return dir;
+}
+
+bool EnterFolder(const std::string& path) {
+#ifdef _WIN32
+    return _chdir(NativePath(path).c_str()) == 0;
+#else
+    return chdir(path.c_str()) == 0;
+#endif
 }
 
 bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes) {

@@ -12,6 +12,16 @@ std::string NativePath(const std::string& path);
 // folder gives false.
 bool FileExists(const std::string& path);
 
+// Paths as the tools take them on the command line. Absolute: "/x" and, on Windows, "\\x",
+// "C:\\x" or "C:/x". A relative path is made absolute against the current folder; an absolute
+// or empty one is returned as it is.
+bool IsAbsolutePath(const std::string& path);
+std::string AbsolutePath(const std::string& path);
+// The current folder with a separator at its end ("./" when it cannot be read), and a change of
+// it (false when the folder cannot be entered).
+std::string CurrentFolder();
+bool EnterFolder(const std::string& path);
+
 // Reads a whole file into bytes; false when it cannot be opened or is larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes = 64u << 20);
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/GlAttributes.h"
 
 namespace {
@@ -49,16 +49,13 @@ bool ParseTime(std::istringstream& in, uint64_t* out) {
 ScriptedPlatform::ScriptedPlatform(const ScriptedOptions& options, std::istream* script)
     : ScriptError(DefaultScriptError), Options(options), Script(script) {
     if (Options.Fps < 1) Options.Fps = 1;
-    char cwd[4096];
-    if (!Options.OutDir.empty() && Options.OutDir[0] != '/' && getcwd(cwd, sizeof cwd))
-        Options.OutDir = std::string(cwd) + "/" + Options.OutDir;
-    if (!Options.Dir.empty() && Options.Dir[0] != '/' && getcwd(cwd, sizeof cwd))
-        Options.Dir = std::string(cwd) + "/" + Options.Dir;
+    Options.OutDir = AbsolutePath(Options.OutDir);
+    Options.Dir = AbsolutePath(Options.Dir);
     if (!Options.Dir.empty()) {
-        if (Options.Dir.back() != '/') Options.Dir += '/';
+        if (Options.Dir.back() != '/' && Options.Dir.back() != '\\') Options.Dir += '/';
     }
     if (!Options.Dir.empty() && Options.EnterDir) {
-        if (chdir(Options.Dir.c_str()) != 0) {
+        if (!EnterFolder(Options.Dir)) {
             // The game then simply finds no files, as with any missing runtime folder.
         }
     }
@@ -71,7 +68,10 @@ ScriptedPlatform::~ScriptedPlatform() {
 }
 
 bool ScriptedPlatform::CreateMainWindow(const char* title) {
+    SDL_SetMainReady();
+#ifndef _WIN32
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     if (!SdlStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         SdlStarted = true;
@@ -131,9 +131,7 @@ bool ScriptedPlatform::SetSwapInterval(int interval) {
 
 std::string ScriptedPlatform::ExecutableDir() {
     if (!Options.Dir.empty()) return Options.Dir;
-    char buf[4096];
-    if (getcwd(buf, sizeof buf)) return std::string(buf) + "/";
-    return "./";
+    return CurrentFolder();
 }
 
 std::string ScriptedPlatform::ExecutablePath() { return ExecutableDir() + "velmo"; }
@@ -340,7 +338,7 @@ void ScriptedPlatform::SwapWindowBuffers() {
     while (!ShotsDue.empty()) {
         std::string path = ShotsDue.front();
         ShotsDue.pop_front();
-        if (!path.empty() && path[0] != '/') path = Options.OutDir + "/" + path;
+        if (!path.empty() && !IsAbsolutePath(path)) path = Options.OutDir + "/" + path;
         SaveFramePng(path);
     }
     if (Window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(Window));

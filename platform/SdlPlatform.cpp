@@ -1,7 +1,9 @@
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -65,11 +67,15 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::CreateMainWindow(const char* title) {
+#ifndef _WIN32
     // Without a display there is nothing to show: fail before SDL or the window-system libraries
     // get a chance to print anything.
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+#endif
+    // Our own main() starts the program on every platform (no SDL_main wrapper).
+    SDL_SetMainReady();
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -226,14 +232,18 @@ std::string SdlPlatform::ExecutableDir() {
     if (!base) return "./";
     std::string dir = base;
     SDL_free(base);
-    if (dir.empty() || dir.back() != '/') dir += '/';
+    if (dir.empty() || (dir.back() != '/' && dir.back() != '\\')) dir += '/';
     return dir;
 }
 
 std::string SdlPlatform::ExecutablePath() {
+#ifdef _WIN32
+    return ExecutableDir() + "velmo.exe";
+#else
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return ExecutableDir() + "velmo";
     buf[n] = '\0';
     return buf;
+#endif
 }

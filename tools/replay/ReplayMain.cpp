@@ -9,8 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
+#include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
 #include "shell/Main.h"
 #include "shell/StateJson.h"
@@ -57,6 +56,12 @@ bool ParseUnsigned(const char* s, unsigned long max, unsigned long* out) {
 int main(int argc, char** argv) {
     ScriptedOptions options;
     options.Dir = VELMO_DEFAULT_RUNTIME_DIR;
+    if (options.Dir.empty() && argc > 0) {
+        // Built to be unpacked anywhere (the Windows package): the folder the program lies in.
+        const std::string self = argv[0];
+        const size_t cut = self.find_last_of("/\\");
+        if (cut != std::string::npos) options.Dir = self.substr(0, cut + 1);
+    }
     std::string scriptPath, audioPath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -90,11 +95,8 @@ int main(int argc, char** argv) {
         if (!file) return Usage(("cannot read " + scriptPath).c_str());
         script = &file;
     }
-    if (!audioPath.empty() && audioPath[0] != '/') {
-        // The platform moves into the runtime folder; the WAV is named from where we started.
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) audioPath = std::string(cwd) + "/" + audioPath;
-    }
+    // The platform moves into the runtime folder; the WAV is named from where we started.
+    audioPath = AbsolutePath(audioPath);
     ScriptedPlatform platform(options, script);
     Replay = &platform;
     platform.StateProvider = StateLine;

@@ -1,0 +1,48 @@
+# The Windows build's libraries and executables. The libraries are static builds from
+# scripts/windows-deps.sh (found through CMAKE_PREFIX_PATH), and everything is linked statically,
+# so the package is the two executables beside the runtime folder, without DLLs.
+
+set(VELMO_CONTENT_DIR "" CACHE PATH "A Linux build's runtime folder to take the pictures, sounds and texts from")
+if(NOT EXISTS "${VELMO_CONTENT_DIR}/icons/velmo.ico")
+  message(FATAL_ERROR "VELMO_CONTENT_DIR must name a Linux build's runtime folder (build/runtime)")
+endif()
+
+# OpenAL Soft is not among the Windows libraries: the mixer backend plays through SDL's audio.
+set(VELMO_AUDIO mixer CACHE STRING "" FORCE)
+
+# mingw-w64's GL/gl.h includes <windows.h>, whose A/W macros (PeekMessage, CreateWindow,
+# DrawText, …) would rename our own functions of those names in some files and not in others.
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX NOUSER NOGDI)
+
+# velmo-replay.exe looks for the runtime folder beside itself unless --dir names one.
+set(VELMO_REPLAY_DEFAULT_DIR "")
+
+find_package(SDL2 REQUIRED CONFIG)
+set(VELMO_SDL2_LIBRARIES SDL2::SDL2-static)
+# Only the game's own code warns; the C and C++ runtimes go into the executables.
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+
+# Called from the top level once velmo and velmo-replay exist.
+function(velmo_windows_executables)
+  # The game has no console window; the replay driver is a console program.
+  set_target_properties(velmo PROPERTIES WIN32_EXECUTABLE ON OUTPUT_NAME velmo)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/velmo.rc.in ${CMAKE_BINARY_DIR}/velmo.rc @ONLY)
+  target_sources(velmo PRIVATE ${CMAKE_BINARY_DIR}/velmo.rc)
+  set_target_properties(velmo-replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_RUNTIME_DIR})
+
+  # The runtime folder: the Linux build's content beside the executables.
+  set(stamp ${VELMO_RUNTIME_DIR}/.content-stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/textures ${VELMO_RUNTIME_DIR}/textures
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/sound ${VELMO_RUNTIME_DIR}/sound
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/local ${VELMO_RUNTIME_DIR}/local
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/icons ${VELMO_RUNTIME_DIR}/icons
+    COMMAND ${CMAKE_COMMAND} -E copy ${VELMO_CONTENT_DIR}/options.ini ${VELMO_RUNTIME_DIR}/options.ini
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${VELMO_CONTENT_DIR}/.content-stamp
+    COMMENT "Copying the runtime folder's content"
+    VERBATIM)
+  add_custom_target(velmo_content ALL DEPENDS ${stamp})
+  add_dependencies(velmo velmo_content)
+endfunction()

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The Windows package under Wine: builds it (scripts/windows.sh, which installs the cross
+# toolchain and Wine as root), checks what the zip holds, then under a virtual X server
+#  - starts velmo.exe, waits for its 500 x 500 window, checks that it shows a painted frame,
+#    closes the window (WM_CLOSE, as the title bar's close button does) and expects exit code 0,
+#    no output and no file written;
+#  - plays the story scripts with velmo-replay.exe and with the Linux velmo-replay at the same
+#    seed and compares their state lines (tests/windows/compare-story.py: the same story at every
+#    line, other differences counted);
+#  - renders one story's sound with --audio on both and compares the mixes.
+# Pictures of what Wine showed are left in build-windows/wine/ to look at.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+linux="${VELMO_BUILD_DIR:-$here/build}"
+build="${VELMO_WINDOWS_BUILD_DIR:-$here/build-windows}"
+
+if [[ "${1:-}" != --in-x ]]; then
+  VELMO_BUILD_DIR="$linux" VELMO_WINDOWS_BUILD_DIR="$build" bash "$here/scripts/windows.sh"
+  unset DISPLAY WAYLAND_DISPLAY
+  # A screen larger than the replay driver's 1500 x 1500 drawing surface.
+  exec xvfb-run -a -s "-screen 0 1600x1600x24" bash "${BASH_SOURCE[0]}" --in-x
+fi
+
+fail() { echo "FAIL: $*"; exit 1; }
+work="$(mktemp -d)"
+shown="$build/wine"
+rm -rf "$shown"
+mkdir -p "$shown"
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A Wine of its own: a fresh prefix, no debug channels, no Mono or Gecko installers, and no
+# ALSA/PulseAudio drivers (their libraries print on a machine without a sound card; the game is
+# then simply silent, as designed).
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win32
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv="
+wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
+
+echo "== the package"
+unzip -q "$build/velmo-windows-x86.zip" -d "$work/zip"
+pkg="$work/zip/velmo"
+for f in velmo.exe velmo-replay.exe options.ini README.txt icons/velmo.ico textures/sky.png \
+  sound/music/beat1.wav local/languages.txt local/en/main.ini; do
+  [[ -f "$pkg/$f" ]] || fail "the zip has no velmo/$f"
+done
+dump=$(i686-w64-mingw32-objdump -p "$pkg/velmo.exe")
+grep -q 'Subsystem.*(Windows GUI)' <<<"$dump" || fail "velmo.exe is not a GUI program"
+i686-w64-mingw32-objdump -p "$pkg/velmo-replay.exe" | grep -q 'Subsystem.*(Windows CUI)' ||
+  fail "velmo-replay.exe is not a console program"
+# Everything but Windows' own libraries is linked in: no DLL of ours to ship.
+dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$dump" | tr 'a-z' 'A-Z' | sort -u | tr '\n' ' ')
+for d in $dlls; do
+  case "$d" in
+    KERNEL32.DLL | USER32.DLL | GDI32.DLL | OPENGL32.DLL | GLU32.DLL | WINMM.DLL | IMM32.DLL | \
+      OLE32.DLL | OLEAUT32.DLL | VERSION.DLL | ADVAPI32.DLL | SETUPAPI.DLL | SHELL32.DLL | \
+      MSVCRT.DLL | CFGMGR32.DLL) ;;
+    *) fail "velmo.exe needs $d, which Windows does not have" ;;
+  esac
+done
+echo "velmo.exe imports only Windows' own: $dlls"
+wrestool -l "$pkg/velmo.exe" | grep -q "type=14 --name='MAINICON'" || fail "velmo.exe has no MAINICON icon"
+wrestool -x -t 14 -n MAINICON "$pkg/velmo.exe" >"$work/mainicon.ico"
+cmp -s "$work/mainicon.ico" "$pkg/icons/velmo.ico" || fail "MAINICON is not the generator's icon"
+icotool -l "$work/mainicon.ico" | tr '\n' ';'
+echo
+sizes=$(icotool -l "$work/mainicon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
+[[ "$sizes" == "16 32 48 " ]] || fail "MAINICON holds sizes $sizes"
+
+echo "== velmo.exe in a window"
+game="$work/game"
+cp -r "$pkg" "$game"
+rm -f "$game/velmo-replay.exe"
+printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' >"$game/options.ini"
+(cd "$game" && find . -type f -exec md5sum {} + | sort) >"$work/before.txt"
+(cd "$game" && exec wine velmo.exe >"$work/velmo.out" 2>&1) &
+pid=$!
+window=""
+for _ in $(seq 150); do
+  window=$(xwininfo -root -tree 2>/dev/null | grep '"Velmo"' | grep ' 500x500+' || true)
+  [[ -n "$window" ]] && break
+  sleep 0.2
+done
+[[ -n "$window" ]] || { kill $pid 2>/dev/null; fail "no 500 x 500 window titled Velmo appeared"; }
+echo "window:$window"
+sleep 4 # the game's first seconds: the scene fades in
+xwd -id "$(awk '{print $1}' <<<"$window")" -silent >"$work/window.xwd"
+read -r size colours < <(python3 "$here/tests/windows/xwd-frame.py" "$work/window.xwd" "$shown/velmo-window.png")
+echo "frame: $size with $colours colours ($shown/velmo-window.png)"
+[[ "$size" == 500x500 && "$colours" -gt 1000 ]] || fail "the window shows no painted frame"
+wine taskkill /IM velmo.exe >/dev/null 2>&1 || fail "taskkill found no velmo.exe"
+rc=0
+for _ in $(seq 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 $pid 2>/dev/null && { kill $pid; fail "velmo.exe did not end when its window was closed"; }
+wait $pid || rc=$?
+[[ $rc -eq 0 ]] || fail "velmo.exe ended with exit code $rc"
+[[ ! -s "$work/velmo.out" ]] || { cat "$work/velmo.out"; fail "velmo.exe printed something"; }
+(cd "$game" && find . -type f -exec md5sum {} + | sort) >"$work/after.txt"
+diff "$work/before.txt" "$work/after.txt" || fail "velmo.exe changed its folder"
+echo "closed: exit code 0, nothing printed, nothing written"
+
+echo "== the story scripts, Linux and Windows"
+options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n'
+seed=20261218
+pids=()
+for story in story_good story_bad story_mixed; do
+  for side in linux windows; do
+    rt="$work/$story-$side"
+    if [[ $side == linux ]]; then
+      cp -r "$linux/runtime" "$rt"
+      rm -f "$rt/velmo"
+    else
+      cp -r "$pkg" "$rt"
+    fi
+    printf "$options" >"$rt/options.ini"
+    mkdir -p "$rt/out"
+  done
+  SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$work/$story-linux" --out "$work/$story-linux/out" \
+    --seed $seed "$here/tests/scripts/$story.txt" >"$work/$story-linux.jsonl" 2>"$work/$story-linux.err" &
+  pids+=($!)
+  wine "$work/$story-windows/velmo-replay.exe" --dir "$work/$story-windows" --out "$work/$story-windows/out" \
+    --seed $seed "$here/tests/scripts/$story.txt" >"$work/$story-windows.jsonl" 2>"$work/$story-windows.err" &
+  pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p" || fail "a replay ended with an error"; done
+for story in story_good story_bad story_mixed; do
+  echo "-- $story"
+  python3 "$here/tests/windows/compare-story.py" "$work/$story-linux.jsonl" "$work/$story-windows.jsonl" ||
+    fail "$story: the Windows build tells another story"
+  cp "$work/$story-windows/out/"*.png "$shown/" 2>/dev/null || true
+done
+
+echo "== the sound of a story, Linux and Windows"
+SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$work/story_good-linux" --seed $seed \
+  --audio "$work/linux.wav" "$here/tests/scripts/story_good.txt" >/dev/null
+wine "$work/story_good-windows/velmo-replay.exe" --dir "$work/story_good-windows" --seed $seed \
+  --audio "$work/windows.wav" "$here/tests/scripts/story_good.txt" >/dev/null
+python3 "$here/tests/windows/compare-mix.py" "$work/linux.wav" "$work/windows.wav" ||
+  fail "the Windows build's sound differs from the Linux build's"
+echo "the Windows package works under Wine"

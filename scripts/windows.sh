@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The Windows package, one command on Debian 12: installs the cross toolchain (as root; else
+# prints the apt-get line), builds the Linux game for its runtime folder (the content generator
+# runs on the build machine), builds zlib, libpng and SDL2 for Windows from Debian's sources
+# (cached), cross-builds velmo.exe and velmo-replay.exe, and zips them with the runtime folder:
+#   bash scripts/windows.sh          -> build-windows/velmo-windows-x86.zip
+# scripts/ci-windows.sh builds it this way and then plays it under Wine.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+linux="${VELMO_BUILD_DIR:-$here/build}"
+build="${VELMO_WINDOWS_BUILD_DIR:-$here/build-windows}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+need=()
+while read -r pkg; do
+  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
+done < <(cat "$here/scripts/packages.txt" "$here/scripts/packages-windows.txt")
+if ((${#need[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "The Windows build needs these Debian packages; install them with:" >&2
+    [[ " ${need[*]} " == *":i386 "* ]] && echo "  sudo dpkg --add-architecture i386 && sudo apt-get update" >&2
+    echo "  sudo apt-get install -y ${need[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  # Wine's 32-bit half and its GL drivers are i386 packages.
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  apt-get update -qq || true
+  apt-get install -y --no-install-recommends "${need[@]}"
+fi
+
+# The content comes from the Linux build (it also gives the story check its reference).
+cmake -S "$here" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$linux" -j "$jobs" --target velmo velmo-replay
+
+deps="$(bash "$here/scripts/windows-deps.sh")"
+cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DVELMO_WINDOWS_DEPS="$deps" -DVELMO_CONTENT_DIR="$linux/runtime" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+# The package: a folder named after the game, as players unzip it.
+stage="$build/package/velmo"
+rm -rf "$build/package" "$build/velmo-windows-x86.zip"
+mkdir -p "$stage"
+cp -r "$build/runtime/." "$stage/"
+rm -f "$stage/.content-stamp"
+cp "$here/packaging/windows/README.txt" "$stage/README.txt"
+# Fixed timestamps and order, so the same source gives the same zip.
+find "$stage" -exec touch -h -d '2000-01-01 00:00:00' {} +
+(cd "$build/package" && find velmo -print | LC_ALL=C sort | zip -q -X -D -@ "$build/velmo-windows-x86.zip")
+echo "windows package: $build/velmo-windows-x86.zip"

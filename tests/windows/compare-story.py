@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""compare-story.py LINUX.jsonl WINDOWS.jsonl: compares the state lines two builds of velmo-replay
+printed for the same script and seed. The story must be the same at every line: the clock, the
+stage, the score, the event, the arrow, the sound states, and every object's name, state,
+visibility and clickability, every emitter's activity. Any other difference (a float rounded
+differently) is counted and shown, not failed. Exit code 1 when the story differs."""
+import json
+import sys
+
+STORY_GAME = ("Stage", "Score", "EventActive", "ArrowUp", "SoundStates", "StormFlag")
+STORY_OBJECT = ("slot", "Name", "State", "Visible", "Clickable", "Pickable")
+STORY_EMITTER = ("index", "kind", "Active", "Emitting")
+
+
+def story(line):
+    game = line.get("Game") or {}
+    return {
+        "t": line.get("t"),
+        "GameExists": line.get("GameExists"),
+        "Game": {k: game.get(k) for k in STORY_GAME},
+        "Objects": [{k: o.get(k) for k in STORY_OBJECT} for o in line.get("Objects", [])],
+        "Emitters": [{k: e.get(k) for k in STORY_EMITTER} for e in line.get("Emitters", [])],
+    }
+
+
+def differences(a, b, path, out):
+    if isinstance(a, dict) and isinstance(b, dict):
+        for k in sorted(set(a) | set(b)):
+            differences(a.get(k), b.get(k), f"{path}.{k}", out)
+    elif isinstance(a, list) and isinstance(b, list) and len(a) == len(b):
+        for x, y in zip(a, b):
+            differences(x, y, f"{path}[]", out)
+    elif a != b:
+        out.setdefault(path, [0, 0.0])
+        out[path][0] += 1
+        if isinstance(a, (int, float)) and isinstance(b, (int, float)):
+            out[path][1] = max(out[path][1], abs(a - b))
+
+
+def main():
+    linux = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
+    windows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
+    if not linux or len(linux) != len(windows):
+        print(f"state lines: {len(linux)} on Linux, {len(windows)} on Windows")
+        return 1
+    for i, (a, b) in enumerate(zip(linux, windows)):
+        if story(a) != story(b):
+            out = {}
+            differences(story(a), story(b), "", out)
+            print(f"the story differs at t={a.get('t')} ms (line {i + 1}): {', '.join(sorted(out))}")
+            return 1
+    out = {}
+    for a, b in zip(linux, windows):
+        differences(a, b, "", out)
+    last = linux[-1].get("Game") or {}
+    print(f"{len(linux)} state lines, same story (stage {last.get('Stage')}, score {last.get('Score')}); "
+          f"{sum(n for n, _ in out.values())} other values differ")
+    for path, (n, worst) in sorted(out.items()):
+        print(f"  {path}: {n} lines, largest difference {worst:g}")
+    return 0
+
+
+sys.exit(main())
