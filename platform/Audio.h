@@ -1,18 +1,20 @@
-// Sound output: OpenAL Soft behind a small stream-shaped interface. A channel is one WAV file
-// loaded whole into a buffer with its own source; the game addresses it by a handle, and the
-// handle 0 (a file that could not be loaded, or no audio at all) is accepted and ignored by every
-// call, so a missing sound is simply silent. Nothing here prints anything.
+// Sound output behind a small stream-shaped interface, with two backends chosen at build time:
+// OpenAL Soft (Audio.cpp, the Linux build) and our own mixer playing through SDL's audio device
+// (AudioMixer.cpp, for builds without OpenAL Soft), which mixes as the first is set up to. A
+// channel is one WAV file loaded whole into a buffer with its own source; the game addresses it
+// by a handle, and the handle 0 (a file that could not be loaded, or no audio at all) is accepted
+// and ignored by every call, so a missing sound is simply silent. Nothing here prints anything.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Makes the next AudioInit open OpenAL Soft's loopback device at this rate (stereo) instead of
-// the default device: the mix is then rendered only on request by AudioLoopbackRender. 0 goes
-// back to the default device.
+// Makes the next AudioInit open a loopback device at this rate (stereo) instead of the default
+// device: the mix is then rendered only on request by AudioLoopbackRender. 0 goes back to the
+// default device.
 void AudioUseLoopback(int rate);
-// True when the loopback device can be opened at all (the OpenAL library offers it).
+// True when the loopback device can be opened at all (OpenAL Soft offers it; the mixer always).
 bool AudioLoopbackAvailable();
 
 // Opens the device and makes its context current; false (and no audio) when there is none.

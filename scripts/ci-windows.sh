@@ -6,8 +6,8 @@
 #    no output and no file written;
 #  - plays the story scripts with velmo-replay.exe and with the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at every
-#    line, other differences counted);
-#  - renders one story's sound with --audio on both and compares the mixes.
+#    line and the same ending, other differences counted) and the sound they rendered
+#    (tests/windows/compare-mix.py).
 # Pictures of what Wine showed are left in build-windows/wine/ to look at.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -48,7 +48,7 @@ for f in velmo.exe velmo-replay.exe options.ini README.txt icons/velmo.ico textu
 done
 dump=$(i686-w64-mingw32-objdump -p "$pkg/velmo.exe")
 grep -q 'Subsystem.*(Windows GUI)' <<<"$dump" || fail "velmo.exe is not a GUI program"
-i686-w64-mingw32-objdump -p "$pkg/velmo-replay.exe" | grep -q 'Subsystem.*(Windows CUI)' ||
+grep -q 'Subsystem.*(Windows CUI)' <<<"$(i686-w64-mingw32-objdump -p "$pkg/velmo-replay.exe")" ||
   fail "velmo-replay.exe is not a console program"
 # Everything but Windows' own libraries is linked in: no DLL of ours to ship.
 dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$dump" | tr 'a-z' 'A-Z' | sort -u | tr '\n' ' ')
@@ -61,12 +61,18 @@ for d in $dlls; do
   esac
 done
 echo "velmo.exe imports only Windows' own: $dlls"
-wrestool -l "$pkg/velmo.exe" | grep -q "type=14 --name='MAINICON'" || fail "velmo.exe has no MAINICON icon"
+grep -q "type=14 --name='MAINICON'" <<<"$(wrestool -l "$pkg/velmo.exe")" || fail "velmo.exe has no MAINICON icon"
 wrestool -x -t 14 -n MAINICON "$pkg/velmo.exe" >"$work/mainicon.ico"
-cmp -s "$work/mainicon.ico" "$pkg/icons/velmo.ico" || fail "MAINICON is not the generator's icon"
-icotool -l "$work/mainicon.ico" | tr '\n' ';'
-echo
+# The resource holds the generator's three pictures, pixel for pixel.
+mkdir -p "$work/icon-exe" "$work/icon-gen"
+icotool -x -o "$work/icon-exe" "$work/mainicon.ico"
+icotool -x -o "$work/icon-gen" "$pkg/icons/velmo.ico"
+for px in 48 32 16; do
+  cmp -s "$work"/icon-exe/*_${px}x${px}x32.png "$work"/icon-gen/*_${px}x${px}x32.png ||
+    fail "MAINICON's $px-pixel picture is not the generator's"
+done
 sizes=$(icotool -l "$work/mainicon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
+echo "MAINICON: 32-bit pictures of $sizes pixels"
 [[ "$sizes" == "16 32 48 " ]] || fail "MAINICON holds sizes $sizes"
 
 echo "== velmo.exe in a window"
@@ -105,8 +111,8 @@ diff "$work/before.txt" "$work/after.txt" || fail "velmo.exe changed its folder"
 echo "closed: exit code 0, nothing printed, nothing written"
 
 echo "== the story scripts, Linux and Windows"
+# As the story tests play them: seed 1, 20 passes a second, the sound rendered alongside.
 options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n'
-seed=20261218
 pids=()
 for story in story_good story_bad story_mixed; do
   for side in linux windows; do
@@ -120,26 +126,24 @@ for story in story_good story_bad story_mixed; do
     printf "$options" >"$rt/options.ini"
     mkdir -p "$rt/out"
   done
+  args=(--seed 1 --fps 20)
   SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$work/$story-linux" --out "$work/$story-linux/out" \
-    --seed $seed "$here/tests/scripts/$story.txt" >"$work/$story-linux.jsonl" 2>"$work/$story-linux.err" &
+    "${args[@]}" --audio "$work/$story-linux.wav" "$here/tests/scripts/$story.txt" \
+    >"$work/$story-linux.jsonl" 2>"$work/$story-linux.err" &
   pids+=($!)
   wine "$work/$story-windows/velmo-replay.exe" --dir "$work/$story-windows" --out "$work/$story-windows/out" \
-    --seed $seed "$here/tests/scripts/$story.txt" >"$work/$story-windows.jsonl" 2>"$work/$story-windows.err" &
+    "${args[@]}" --audio "$work/$story-windows.wav" "$here/tests/scripts/$story.txt" \
+    >"$work/$story-windows.jsonl" 2>"$work/$story-windows.err" &
   pids+=($!)
 done
 for p in "${pids[@]}"; do wait "$p" || fail "a replay ended with an error"; done
+declare -A ending=([story_good]=good [story_bad]=bad [story_mixed]="")
 for story in story_good story_bad story_mixed; do
   echo "-- $story"
-  python3 "$here/tests/windows/compare-story.py" "$work/$story-linux.jsonl" "$work/$story-windows.jsonl" ||
-    fail "$story: the Windows build tells another story"
+  python3 "$here/tests/windows/compare-story.py" "$work/$story-linux.jsonl" "$work/$story-windows.jsonl" \
+    ${ending[$story]} || fail "$story: the Windows build tells another story"
+  python3 "$here/tests/windows/compare-mix.py" "$work/$story-linux.wav" "$work/$story-windows.wav" ||
+    fail "$story: the Windows build's sound differs from the Linux build's"
   cp "$work/$story-windows/out/"*.png "$shown/" 2>/dev/null || true
 done
-
-echo "== the sound of a story, Linux and Windows"
-SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$work/story_good-linux" --seed $seed \
-  --audio "$work/linux.wav" "$here/tests/scripts/story_good.txt" >/dev/null
-wine "$work/story_good-windows/velmo-replay.exe" --dir "$work/story_good-windows" --seed $seed \
-  --audio "$work/windows.wav" "$here/tests/scripts/story_good.txt" >/dev/null
-python3 "$here/tests/windows/compare-mix.py" "$work/linux.wav" "$work/windows.wav" ||
-  fail "the Windows build's sound differs from the Linux build's"
 echo "the Windows package works under Wine"

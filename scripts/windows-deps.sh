@@ -128,5 +128,7 @@ cmake_build sdl2 "$(echo "$work"/libsdl2/libsdl2-*/)" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF
 
 touch "$prefix/.complete"
+# Builds for other keys are out of date now.
+find "$cache_root" -mindepth 1 -maxdepth 1 -type d ! -name "$key" -exec rm -rf {} +
 log "built into $prefix"
 echo "$prefix"

@@ -35,6 +35,10 @@ cmake -S "$here" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$linux" -j "$jobs" --target velmo velmo-replay
 
 deps="$(bash "$here/scripts/windows-deps.sh")"
+# A build folder configured against other libraries keeps their paths in its cache: start it anew.
+if [[ -f "$build/CMakeCache.txt" ]] && ! grep -qxF "VELMO_WINDOWS_DEPS:UNINITIALIZED=$deps" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVELMO_WINDOWS_DEPS="$deps" -DVELMO_CONTENT_DIR="$linux/runtime" >/dev/null
 cmake --build "$build" -j "$jobs"

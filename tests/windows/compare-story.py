@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""compare-story.py LINUX.jsonl WINDOWS.jsonl: compares the state lines two builds of velmo-replay
+"""compare-story.py LINUX.jsonl WINDOWS.jsonl [good|bad]: compares the state lines two builds of velmo-replay
 printed for the same script and seed. The story must be the same at every line: the clock, the
 stage, the score, the event, the arrow, the sound states, and every object's name, state,
 visibility and clickability, every emitter's activity. Any other difference (a float rounded
-differently) is counted and shown, not failed. Exit code 1 when the story differs."""
+differently) is counted and shown, not failed. With good or bad, the story must also have reached
+its last stage with that ending (score above or below 0). Exit code 1 when the story differs."""
 import json
 import sys
 
@@ -53,6 +54,11 @@ def main():
     for a, b in zip(linux, windows):
         differences(a, b, "", out)
     last = linux[-1].get("Game") or {}
+    ending = sys.argv[3] if len(sys.argv) > 3 else None
+    stage, score = last.get("Stage"), last.get("Score") or 0
+    if ending and (stage != 5 or (score > 0) != (ending == "good")):
+        print(f"the story ends at stage {stage} with score {score}, not the {ending} ending")
+        return 1
     print(f"{len(linux)} state lines, same story (stage {last.get('Stage')}, score {last.get('Score')}); "
           f"{sum(n for n, _ in out.values())} other values differ")
     for path, (n, worst) in sorted(out.items()):
