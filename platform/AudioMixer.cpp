@@ -143,6 +143,8 @@ void SDLCALL PullFromMixer(void*, Uint8* stream, int bytes) {
 }
 
 bool OpenDevice() {
+    // Our own main() starts the program (no SDL_main wrapper); sound may start before the window.
+    SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want;
     SDL_zero(want);

@@ -22,6 +22,7 @@ if [[ "${1:-}" != --in-x ]]; then
 fi
 
 fail() { echo "FAIL: $*"; exit 1; }
+winpath() { local p="${1//\//\\}"; echo "Z:$p"; }
 work="$(mktemp -d)"
 shown="$build/wine"
 rm -rf "$shown"
@@ -131,8 +132,12 @@ for story in story_good story_bad story_mixed; do
     "${args[@]}" --audio "$work/$story-linux.wav" "$here/tests/scripts/$story.txt" \
     >"$work/$story-linux.jsonl" 2>"$work/$story-linux.err" &
   pids+=($!)
-  wine "$work/$story-windows/velmo-replay.exe" --dir "$work/$story-windows" --out "$work/$story-windows/out" \
-    "${args[@]}" --audio "$work/$story-windows.wav" "$here/tests/scripts/$story.txt" \
+  # One story is given Windows paths (Wine's drive Z: is the root folder): drive letters and
+  # backslashes must work as well as the forward slashes Wine also accepts.
+  win=(--dir "$work/$story-windows" --out "$work/$story-windows/out" --audio "$work/$story-windows.wav")
+  [[ $story == story_mixed ]] && win=(--dir "$(winpath "$work/$story-windows")" --out "$(winpath "$work/$story-windows/out")"
+    --audio "$(winpath "$work/$story-windows.wav")")
+  wine "$work/$story-windows/velmo-replay.exe" "${win[@]}" "${args[@]}" "$here/tests/scripts/$story.txt" \
     >"$work/$story-windows.jsonl" 2>"$work/$story-windows.err" &
   pids+=($!)
 done

@@ -81,6 +81,24 @@ TEST(Utils, FileExistsOnlyForRegularFiles) {
     EXPECT_EQ(NativePath("local\\en\\main.ini"), "local/en/main.ini");
 }
 
+// The tools' command-line paths: relative ones are taken from the current folder (the replay
+// driver moves into the runtime folder afterwards, so they must be fixed first).
+TEST(Utils, AbsolutePathsFromTheCurrentFolder) {
+    const std::string here = CurrentFolder();
+    ASSERT_FALSE(here.empty());
+    EXPECT_EQ(here.back(), '/');
+    const struct {
+        const char* in;
+        bool absolute;
+    } cases[] = {{"/tmp/x", true},     {"/", true},    {"x.png", false},
+                 {"out/x.png", false}, {"./x", false}, {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsAbsolutePath(c.in), c.absolute) << c.in;
+        const std::string want = c.absolute || !*c.in ? std::string(c.in) : here + c.in;
+        EXPECT_EQ(AbsolutePath(c.in), want) << c.in;
+    }
+}
+
 TEST(Utils, RandomIsSeededAndInRange) {
     RandomSeed(5);
     float first[8];
