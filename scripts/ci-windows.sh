@@ -15,6 +15,14 @@ linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_WINDOWS_BUILD_DIR:-$here/build-windows}"
 
 if [[ "${1:-}" != --in-x ]]; then
+  if [[ $(id -u) -ne 0 ]]; then
+    # Without root nothing can be installed: check what is there, and skip when the toolchain or
+    # Wine is missing (scripts/windows.sh prints the lines that install them).
+    for pkg in $(grep -vE '^\s*(#|$)' "$here/scripts/packages-windows.txt"); do
+      dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+        { echo "ci-windows: skipped, $pkg is not installed (bash scripts/windows.sh tells how)"; exit 0; }
+    done
+  fi
   VELMO_BUILD_DIR="$linux" VELMO_WINDOWS_BUILD_DIR="$build" bash "$here/scripts/windows.sh"
   unset DISPLAY WAYLAND_DISPLAY
   # A screen larger than the replay driver's 1500 x 1500 drawing surface.
