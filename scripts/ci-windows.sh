@@ -6,8 +6,8 @@
 #    no output and no file written;
 #  - plays the story scripts with velmo-replay.exe and with the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at every
-#    line and the same ending, other differences counted) and the sound they rendered
-#    (tests/windows/compare-mix.py).
+#    line and the same ending, other differences counted), the sound they rendered
+#    (tests/windows/compare-mix.py) and the frames they saved (tests/windows/compare-frames.py).
 # Pictures of what Wine showed are left in build-windows/wine/ to look at.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -157,6 +157,8 @@ for story in story_good story_bad story_mixed; do
     ${ending[$story]} || fail "$story: the Windows build tells another story"
   python3 "$here/tests/windows/compare-mix.py" "$work/$story-linux.wav" "$work/$story-windows.wav" ||
     fail "$story: the Windows build's sound differs from the Linux build's"
+  python3 "$here/tests/windows/compare-frames.py" "$work/$story-linux/out" "$work/$story-windows/out" ||
+    fail "$story: the Windows build draws other frames"
   cp "$work/$story-windows/out/"*.png "$shown/" 2>/dev/null || true
 done
 echo "the Windows package works under Wine"
