@@ -20,7 +20,8 @@ set(VELMO_REPLAY_DEFAULT_DIR "")
 find_package(SDL2 REQUIRED CONFIG)
 set(VELMO_SDL2_LIBRARIES SDL2::SDL2-static)
 # Only the game's own code warns; the C and C++ runtimes go into the executables.
-add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+# No link time in the PE header, so the same source gives the same executables and zip.
+add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)
 
 # Called from the top level once velmo and velmo-replay exist.
 function(velmo_windows_executables)
