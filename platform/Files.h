@@ -12,8 +12,8 @@ std::string NativePath(const std::string& path);
 // folder gives false.
 bool FileExists(const std::string& path);
 
-// Paths as the tools take them on the command line. Absolute: "/x" and, on Windows, "\\x",
-// "C:\\x" or "C:/x". A relative path is made absolute against the current folder; an absolute
+// Paths as the tools take them on the command line. Absolute: "/x" and, on Windows, "\x",
+// "C:\x" or "C:/x". A relative path is made absolute against the current folder; an absolute
 // or empty one is returned as it is.
 bool IsAbsolutePath(const std::string& path);
 std::string AbsolutePath(const std::string& path);
