@@ -49,6 +49,7 @@ uint32_t VirtualKey(const SDL_Keysym& key) {
     }
 }
 
+#ifndef _WIN32
 void SetWindowIcon(SDL_Window* window, const std::string& dir) {
     PngImage image;
     if (!DecodePngFile(dir + "icons/velmo48.png", &image) || image.Rgba.empty()) return;
@@ -58,6 +59,7 @@ void SetWindowIcon(SDL_Window* window, const std::string& dir) {
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
+#endif
 
 } // namespace
 
@@ -91,7 +93,12 @@ bool SdlPlatform::CreateMainWindow(const char* title) {
     Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!Window) return false;
+#ifndef _WIN32
     SetWindowIcon(Win(Window), ExecutableDir());
+#endif
+    // On Windows the window class already has the executable's first icon resource, "MAINICON",
+    // at each of its sizes (SDL takes it with ExtractIconEx); one picture set here would replace
+    // the hand-laid 16-pixel one with the 48-pixel one scaled down.
     return true;
 }
 

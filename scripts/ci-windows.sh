@@ -100,6 +100,10 @@ for _ in $(seq 150); do
 done
 [[ -n "$window" ]] || { kill $pid 2>/dev/null; fail "no 500 x 500 window titled Velmo appeared"; }
 echo "window:$window"
+# The window shows MAINICON: Wine hands the window class's large and small icons to X.
+icons=$(xprop -id "$(awk '{print $1}' <<<"$window")" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+echo "window icons: $icons"
+[[ "$icons" == *"(32 x 32)"* && "$icons" == *"(16 x 16)"* ]] || fail "the window does not show MAINICON's pictures"
 sleep 4 # the game's first seconds: the scene fades in
 xwd -id "$(awk '{print $1}' <<<"$window")" -silent >"$work/window.xwd"
 read -r size colours < <(python3 "$here/tests/windows/xwd-frame.py" "$work/window.xwd" "$shown/velmo-window.png")
