@@ -4,6 +4,7 @@
 #  - starts velmo.exe, waits for its 500 x 500 window, checks that it shows a painted frame,
 #    closes the window (WM_CLOSE, as the title bar's close button does) and expects exit code 0,
 #    no output and no file written;
+#  - opens the game's sound output (SDL's Windows audio, ALSA's null device underneath);
 #  - plays the story scripts with velmo-replay.exe and with the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at every
 #    line and the same ending, other differences counted), the sound they rendered
@@ -41,11 +42,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A Wine of its own: a fresh prefix, no debug channels, no Mono or Gecko installers, and no
-# ALSA/PulseAudio drivers (their libraries print on a machine without a sound card; the game is
-# then simply silent, as designed).
+# A Wine of its own: a fresh prefix, no debug channels, no Mono or Gecko installers, no
+# PulseAudio driver, and for Wine's ALSA driver a sound card that takes everything and plays
+# nothing (ALSA's null device), so the game opens its sound output through SDL's Windows audio
+# as on a machine with a card, and ALSA has no missing card to complain about.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win32
-export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winepulse.drv="
+mkdir -p "$work/home"
+printf 'pcm.!default { type null }\n' >"$work/home/.asoundrc"
+export HOME="$work/home"
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
 
 echo "== the package"
@@ -122,6 +127,24 @@ wait $pid || rc=$?
 (cd "$game" && find . -type f -exec md5sum {} + | sort) >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" || fail "velmo.exe changed its folder"
 echo "closed: exit code 0, nothing printed, nothing written"
+
+echo "== sound output"
+# The replay driver without --audio opens the default device, as the game does.
+sound="$work/sound"
+cp -r "$pkg" "$sound"
+printf '[Advanced]\nLocal=en\nLogo=0\n' >"$sound/options.ini"
+printf 'at 3000 state\nend 3100\n' >"$work/sound.txt"
+wine "$sound/velmo-replay.exe" --dir "$sound" "$work/sound.txt" >"$work/sound.jsonl" 2>"$work/sound.err" ||
+  fail "the replay with sound output ended with an error"
+[[ ! -s "$work/sound.err" ]] || { cat "$work/sound.err"; fail "opening the sound output printed something"; }
+python3 -c '
+import json, sys
+line = json.loads(open(sys.argv[1]).readline())
+sounds = line.get("Sounds", [])
+playing = [s["name"] for s in sounds if s.get("Playing")]
+print(f"{len(sounds)} sounds loaded on the device, playing at 3 s: {playing}")
+sys.exit(0 if len(sounds) == 24 and playing else 1)' "$work/sound.jsonl" ||
+  fail "the game has no sound output through SDL's Windows audio"
 
 echo "== the story scripts, Linux and Windows"
 # As the story tests play them: seed 1, 20 passes a second, the sound rendered alongside.
