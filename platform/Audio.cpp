@@ -245,9 +245,7 @@ bool AudioLoopbackRender(int16_t* out, int frames) {
         RenderSamples(Device, mix, n);
         for (int i = 0; i < n * 2; ++i) {
             // The loopback mix is floats on the scale of 16-bit samples / 32768.
-            float v = std::nearbyint(mix[i] * 32768.0f);
-            if (!(v == v)) v = 0;
-            *out++ = static_cast<int16_t>(v > 32767.0f ? 32767.0f : (v < -32768.0f ? -32768.0f : v));
+            *out++ = MixToPcm16(mix[i]);
         }
         frames -= n;
     }

@@ -118,12 +118,6 @@ void MixChannel(Channel& c, int n) {
     c.Sounded = true;
 }
 
-int16_t ToSample(float v) {
-    float s = std::nearbyint(v * 32768.0f);
-    if (!(s == s)) s = 0;
-    return static_cast<int16_t>(s > 32767.0f ? 32767.0f : (s < -32768.0f ? -32768.0f : s));
-}
-
 // The next frames of the mix as interleaved 16-bit stereo.
 void Render(int16_t* out, int frames) {
     while (frames > 0) {
@@ -132,7 +126,7 @@ void Render(int16_t* out, int frames) {
         for (Channel& c : Channels)
             if (c.Is == State::Playing) MixChannel(c, n);
         for (int i = 0; i < 2 * n; ++i)
-            *out++ = ToSample(Mix[i]);
+            *out++ = MixToPcm16(Mix[i]);
         frames -= n;
     }
 }

@@ -1,8 +1,11 @@
-// Reading the game's WAV files, shared by both sound backends (OpenAL, and the software mixer
-// the Windows build plays through SDL): the same checks, the same size limit, the same samples.
+// Reading the game's WAV files, and the sample conversion of the rendered mix, shared by both
+// sound backends (OpenAL, and the software mixer the Windows build plays through SDL): the same
+// checks, the same size limit, the same samples.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/Audio.h"
@@ -13,3 +16,11 @@ constexpr size_t kMaxWavBytes = 64u << 20;
 // Reads and decodes a WAV file as AudioStreamCreateFile loads it; false, and out empty, when the
 // file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses it.
 bool ReadWavFile(const std::string& path, WavSamples* out);
+
+// One value of a float mix on the scale of 16-bit samples / 32768, as a 16-bit sample: rounded to
+// nearest, clamped, not-a-number as silence.
+inline int16_t MixToPcm16(float v) {
+    float s = std::nearbyint(v * 32768.0f);
+    if (!(s == s)) s = 0;
+    return static_cast<int16_t>(s > 32767.0f ? 32767.0f : (s < -32768.0f ? -32768.0f : s));
+}

@@ -19,10 +19,11 @@ if [[ "${1:-}" != --in-x ]]; then
   if [[ $(id -u) -ne 0 ]]; then
     # Without root nothing can be installed: check what is there, and skip when the toolchain or
     # Wine is missing (scripts/windows.sh prints the lines that install them).
-    for pkg in $(grep -vE '^\s*(#|$)' "$here/scripts/packages-windows.txt"); do
-      dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
-        { echo "ci-windows: skipped, $pkg is not installed (bash scripts/windows.sh tells how)"; exit 0; }
-    done
+    missing=$(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages-windows.txt" | tr '\n' ' ')
+    if [[ -n "$missing" ]]; then
+      echo "ci-windows: skipped, not installed: $missing(bash scripts/windows.sh tells how)"
+      exit 0
+    fi
   fi
   VELMO_BUILD_DIR="$linux" VELMO_WINDOWS_BUILD_DIR="$build" bash "$here/scripts/windows.sh"
   unset DISPLAY WAYLAND_DISPLAY

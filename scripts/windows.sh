@@ -11,11 +11,8 @@ linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_WINDOWS_BUILD_DIR:-$here/build-windows}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-need=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
-done < <(cat "$here/scripts/packages.txt" "$here/scripts/packages-windows.txt")
+mapfile -t need < <(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages.txt" \
+  "$here/scripts/packages-windows.txt")
 if ((${#need[@]})); then
   if [[ $(id -u) -ne 0 ]]; then
     echo "The Windows build needs these Debian packages; install them with:" >&2
