@@ -184,12 +184,13 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
         uint64_t d;
         std::string what;
         ok = ParseTime(in, &d) && d > 0 && (in >> what) && what == "state";
+        std::string rest;
+        if (ok && (in >> rest)) ok = false;
         if (ok) {
             EveryMs = d;
             NextEvery = 0;
+            ReadingClosed = true; // the pass that reads it answers with its first line
         }
-        std::string rest;
-        if (ok && (in >> rest)) ok = false;
         if (!ok) ScriptError(number, raw);
         return false; // takes effect at once; nothing to queue
     } else if (word == "end") {
@@ -210,7 +211,7 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
 }
 
 bool ScriptedPlatform::ReadNextEvent() {
-    while (!HavePending && !ScriptDone) {
+    while (!HavePending && !ScriptDone && !ReadingClosed) {
         std::string line;
         if (!std::getline(*Script, line)) {
             ScriptDone = true;
@@ -258,10 +259,16 @@ void ScriptedPlatform::BeginPass() {
     ++PassCount;
     if (ClockNow > previous && ClockListener) ClockListener(previous, ClockNow);
 
+    // A driver on the other end of a pipe waits for the answer to a state or shot line before it
+    // writes the next line: reading on would wait for that line in turn. So a line that asks for
+    // an answer ends the reading of its pass, and the lines after it are read by the next pass,
+    // in a file as in a pipe.
+    ReadingClosed = false;
     while (ReadNextEvent() && Pending.Time <= ClockNow) {
         HavePending = false;
         Deliver(Pending);
         if (Pending.What == Event::End) break; // nothing after the end is read
+        if (Pending.What == Event::State || Pending.What == Event::Shot) ReadingClosed = true;
     }
     if (HaveEnd && !EndSent && ClockNow >= EndTime) {
         Queue.push_back(PlatformMessage{kMsgClose, 0, 0});

@@ -98,6 +98,7 @@ private:
     int LineNumber = 0;
     bool ScriptDone = false;
     bool HavePending = false;
+    bool ReadingClosed = false; // this pass has read a line that asks for an answer
     Event Pending;
     std::deque<PlatformMessage> Queue;
     std::deque<std::string> ShotsDue;
