@@ -2,8 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
-
 #include "audio/Sound.h"
 #include "game/Game.h"
 #include "particles/ParticlesEngine.h"
@@ -57,16 +55,47 @@ void LoopPass(bool languageMenu) {
     p.EndPass();
 }
 
+namespace {
+
+// counter × 1000 / freq rounded to the nearest integer, ties to even, modulo 2^64. Counter × 1000
+// itself would overflow 64 bits once a nanosecond counter has run for 213 days (and the pass
+// that crossed it would see billions of milliseconds go by), so the whole seconds and the rest
+// are scaled apart, the rest by doubling and adding below freq, which cannot overflow for any
+// counter or frequency.
+uint64_t CounterMs(uint64_t counter, uint64_t freq) {
+    const uint64_t rest = counter % freq;
+    uint64_t fraction = 0, remainder = 0; // rest × 1000 = fraction × freq + remainder
+    for (int bit = 9; bit >= 0; --bit) {
+        fraction *= 2;
+        if (remainder >= freq - remainder) {
+            remainder -= freq - remainder;
+            ++fraction;
+        } else {
+            remainder += remainder;
+        }
+        if ((1000 >> bit) & 1) {
+            if (remainder >= freq - rest) {
+                remainder -= freq - rest;
+                ++fraction;
+            } else {
+                remainder += rest;
+            }
+        }
+    }
+    uint64_t ms = counter / freq * 1000 + fraction;
+    const uint64_t toNext = freq - remainder; // remainder against freq / 2, without overflow
+    if (remainder > toNext || (remainder == toNext && (ms & 1))) ++ms;
+    return ms;
+}
+
+} // namespace
+
 uint32_t ClockMs() {
     Platform& p = *CurrentPlatform;
     const uint64_t freq = p.PerformanceFrequency();
     // Without a high-resolution counter the tick count is the best clock there is.
     if (freq == 0) return p.TickCount();
-    // In extended precision: a double cannot hold every 64-bit count, nor the quotient's
-    // fraction once the clock runs into the billions of milliseconds.
-    const uint64_t scaled = p.PerformanceCounter() * 1000ull;
-    const long double ms = std::nearbyintl(static_cast<long double>(scaled) / static_cast<long double>(freq));
-    return static_cast<uint32_t>(static_cast<uint64_t>(ms));
+    return static_cast<uint32_t>(CounterMs(p.PerformanceCounter(), freq));
 }
 
 int RunProgram() {

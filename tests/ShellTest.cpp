@@ -25,6 +25,23 @@ uint64_t PassAt(uint64_t now) {
     return StepsRun - before;
 }
 
+// The scripted platform with the high-resolution counter of a real machine: its own frequency,
+// and a count set by hand or running on from a start value with the simulated clock.
+struct HighResolutionClock : ScriptedPlatform {
+    uint64_t Frequency = 1000; // counts per second
+    uint64_t Counter = 0;      // the count, or the count at simulated ms 0
+    bool FollowsScriptedClock = false;
+    ::Platform* Saved;
+    HighResolutionClock() : ScriptedPlatform(ScriptedOptions(), nullptr), Saved(CurrentPlatform) {
+        CurrentPlatform = this;
+    }
+    ~HighResolutionClock() override { CurrentPlatform = Saved; }
+    uint64_t PerformanceFrequency() override { return Frequency; }
+    uint64_t PerformanceCounter() override {
+        return FollowsScriptedClock ? Counter + Clock() * (Frequency / 1000) : Counter;
+    }
+};
+
 // A platform of its own for settings tests: it neither makes a window nor moves into its folder.
 struct SettingsPlatform {
     ScriptedPlatform Scripted;
@@ -67,27 +84,60 @@ TEST(Shell, LoopPassTurnsWholeStepsIntoStepsAndCarriesTheRest) {
 }
 
 TEST(Shell, ClockRoundsCounterMillisecondsToNearestEven) {
-    // A nanosecond counter, as on Linux, well into its range: the millisecond value and its
-    // fraction need more digits than a double holds.
-    struct NanosecondCounter : ScriptedPlatform {
-        uint64_t Counter = 0;
-        NanosecondCounter() : ScriptedPlatform(ScriptedOptions(), nullptr) {}
-        uint64_t PerformanceFrequency() override { return 1000000000; }
-        uint64_t PerformanceCounter() override { return Counter; }
-    } clock;
-    ::Platform* saved = CurrentPlatform;
-    CurrentPlatform = &clock;
-    const std::pair<uint64_t, uint32_t> cases[] = {
-        {2500000, 2},                        // a tie goes to even
-        {3500000, 4},                        // and so does this one
-        {9665469584500001ull, 1075534993u},  // just above a tie: up; the low 32 bits
-        {11021192235499999ull, 2431257643u}, // just below: down
+    HighResolutionClock clock;
+    struct Case {
+        uint64_t Counter, Frequency;
+        uint32_t Ms; // the low 32 bits of the rounded milliseconds
+    } cases[] = {
+        {2500000, 1000000000, 2},                        // a tie goes to even
+        {3500000, 1000000000, 4},                        // and so does this one
+        {9665469584500001ull, 1000000000, 1075534993u},  // just above a tie: up; the low 32 bits
+        {11021192235499999ull, 1000000000, 2431257643u}, // just below: down
+        // A nanosecond counter 213.5 days from boot, where counter × 1000 leaves 64 bits: the
+        // last count below, the first above, and ties on either side, all 18446744074 ms.
+        {18446744073709551ull, 1000000000, 1266874890u},
+        {18446744073709552ull, 1000000000, 1266874890u},
+        {18446744073500000ull, 1000000000, 1266874890u},
+        {18446744074500000ull, 1000000000, 1266874890u},
+        // Halfway through the counter's range, at the frequencies platforms report.
+        {1ull << 63, 1000000000, 2077252343u},
+        {1ull << 63, 10000000, 1566804070u},
+        {(1ull << 63) - 808, 10000000, 1566804070u},  // 922337203685477.5: up to even
+        {(1ull << 63) + 9192, 10000000, 1566804070u}, // 922337203685478.5: down to even
+        {1ull << 63, 3579545, 68464242u},
+        {1ull << 63, 1000, 0u},
+        // The last count there is.
+        {~0ull, 1000000000, 4154504686u},
+        {~0ull, 3579545, 136928483u},
+        {~0ull, 1000, 4294967295u},
     };
-    for (const auto& c : cases) {
-        clock.Counter = c.first;
-        EXPECT_EQ(ClockMs(), c.second) << c.first;
+    for (const Case& c : cases) {
+        clock.Frequency = c.Frequency;
+        clock.Counter = c.Counter;
+        EXPECT_EQ(ClockMs(), c.Ms) << c.Counter << " at " << c.Frequency;
     }
-    CurrentPlatform = saved;
+}
+
+// The loop steps as usual while a nanosecond counter passes the count where counter × 1000 no
+// longer fits in 64 bits: every pass 50 ms later runs two steps.
+TEST(Shell, LoopStepsNormallyWhileTheCounterCrossesTheOverflowOfItsMilliseconds) {
+    TestPlatform(); // the GL context the menu frames are drawn in
+    HighResolutionClock clock;
+    clock.Frequency = 1000000000;
+    clock.FollowsScriptedClock = true;
+    clock.Counter = 18446744073709551ull - 1000000000; // one second before the boundary
+    LanguageMenuActive = true;                         // steps are only counted
+    LoopStarted = false;
+    clock.SetClock(0);
+    StepMark = ClockMs() - 25;
+    LoopPass(true);
+    for (uint64_t now = 50; now <= 2000; now += 50) {
+        clock.SetClock(now);
+        const uint64_t before = StepsRun;
+        LoopPass(true);
+        EXPECT_EQ(StepsRun - before, 2u) << "pass at " << now << " ms";
+    }
+    LanguageMenuActive = false;
 }
 
 TEST(Shell, GameTableIgnoresMouseDuringIntroAndAnyKeyEndsIt) {

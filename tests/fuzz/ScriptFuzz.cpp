@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         drain();
         platform.EndPass();
     }
-    // ...then the clock leaps ahead so every later line of the script is read and delivered
-    // (times have at most 15 digits). No EndPass here: "every" lines would count every step.
+    // ...then the clock leaps ahead so the later lines of the script are read and delivered
+    // (times have at most 15 digits; a pass reads no further than a line that asks for an
+    // answer). No EndPass here: "every" lines would count every step.
     uint64_t clock = 10000;
     for (int leap = 0; leap < 40; ++leap) {
         clock *= 2;
