@@ -202,12 +202,20 @@ bool SdlPlatform::PeekMessage(PlatformMessage* out) {
                 return true;
             }
             break;
+        // While a button is held the window system goes on reporting the pointer outside the
+        // window, and the release there too. The game only knows the pointer inside its client
+        // area (a drag out past the left or top edge would wrap the packed position, and one to
+        // the right or below would still click what reaches past the view), so such moves and
+        // releases are not delivered: the button stays held for the game until it is released
+        // inside.
         case SDL_MOUSEMOTION:
+            if (!InClientArea(e.motion.x, e.motion.y)) break;
             *out = PlatformMessage{kMsgMouseMove, 0, PackPointer(e.motion.x, e.motion.y)};
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (!down && !InClientArea(e.button.x, e.button.y)) break;
             uint32_t msg;
             if (e.button.button == SDL_BUTTON_LEFT)
                 msg = down ? kMsgLButtonDown : kMsgLButtonUp;
@@ -223,6 +231,12 @@ bool SdlPlatform::PeekMessage(PlatformMessage* out) {
         }
     }
     return false;
+}
+
+bool SdlPlatform::InClientArea(int x, int y) const {
+    int w = 0, h = 0;
+    if (Window) SDL_GetWindowSize(Win(Window), &w, &h);
+    return x >= 0 && y >= 0 && x < w && y < h;
 }
 
 uint64_t SdlPlatform::PerformanceFrequency() { return SDL_GetPerformanceFrequency(); }

@@ -33,6 +33,8 @@ public:
     std::string ExecutablePath() override;
 
 private:
+    bool InClientArea(int x, int y) const; // window coordinates, pixels
+
     void* Window = nullptr;
     void* Context = nullptr;
     bool SdlStarted = false;
