@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "platform/PngImage.h"
@@ -26,20 +27,21 @@ int NearestPowerOfTwo(int side) {
 void BindTexture(GLuint name) { glBindTexture(GL_TEXTURE_2D, name); }
 
 GLuint CreateTexture(int width, int height, const uint8_t* pixels) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    // Every tinted draw relies on the texture colour being multiplied by the current colour.
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Sides that are not powers of two are scaled to the nearest powers first. GLU would do that
     // itself, but its mipmap builder blackens the last row when only the width needs scaling (a
     // one-row picture turns black entirely); its plain scaler does not.
     const int scaledWidth = NearestPowerOfTwo(width), scaledHeight = NearestPowerOfTwo(height);
     std::vector<uint8_t> scaled;
     if (scaledWidth != width || scaledHeight != height) {
-        scaled.resize(size_t(scaledWidth) * scaledHeight * 4);
+        // A picture too large to scale is no picture, like a broken file: decided before a
+        // texture name is taken, so nothing is left behind.
+        const uint64_t bytes = uint64_t(scaledWidth) * uint64_t(scaledHeight) * 4;
+        if (bytes > kMaxScaledTextureBytes) return 0;
+        try {
+            scaled.resize(size_t(bytes));
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
         if (gluScaleImage(GL_RGBA, width, height, GL_UNSIGNED_BYTE, pixels, scaledWidth, scaledHeight,
                           GL_UNSIGNED_BYTE, scaled.data()) == 0) {
             pixels = scaled.data();
@@ -47,6 +49,13 @@ GLuint CreateTexture(int width, int height, const uint8_t* pixels) {
             height = scaledHeight;
         }
     }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    // Every tinted draw relies on the texture colour being multiplied by the current colour.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
 }

@@ -41,8 +41,15 @@ extern TTextureTable TextureTable;
 // The last offset applied by TranslateTexture; written only by it.
 extern Vec3 TextureOffset;
 
+// The most a picture's copy scaled to power-of-two sides may take (8192 × 8192 pixels). Scaling
+// needs that copy in one piece, on top of the picture and of what GL keeps; a 32-bit process
+// often cannot find a larger one, and the same picture loads or fails alike on every machine.
+constexpr uint64_t kMaxScaledTextureBytes = uint64_t(256) << 20;
+
 void BindTexture(GLuint name); // does not enable texturing
-// A texture from width × height RGBA pixels, bottom row first; any width and height.
+// A texture from width × height RGBA pixels, bottom row first; any width and height. 0 when
+// the sides are not powers of two and the scaled copy would be larger than
+// kMaxScaledTextureBytes, or cannot be allocated.
 GLuint CreateTexture(int width, int height, const uint8_t* pixels);
 GLuint LoadTexture(const std::string& path); // 0 for a missing, indexed or undecodable file
 void LoadTextures();

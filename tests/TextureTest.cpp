@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "render/Models.h"
 #include "render/Textures.h"
@@ -221,6 +223,29 @@ TEST_F(TextureTest, MissingPathsAndFoldersGiveZero) {
     EXPECT_EQ(LoadTexture(""), 0u);
     EXPECT_EQ(LoadTexture(Dir + "/nothing.png"), 0u);
     EXPECT_EQ(LoadTexture(Dir), 0u);
+}
+
+// A picture whose copy at power-of-two sides would be too large becomes texture 0, as a broken
+// file does: no texture name is taken and GL is left as it was. Its pixels are never read, so
+// the untouched zero pages of the buffer cost no memory.
+TEST_F(TextureTest, APictureTooLargeToScaleGivesZeroAndTakesNoName) {
+    constexpr int kWidth = 12288, kHeight = 6144; // scaled to 16384 × 8192
+    static_assert(uint64_t(16384) * 8192 * 4 > kMaxScaledTextureBytes, "the fixture must be too large");
+    std::unique_ptr<uint8_t, void (*)(void*)> pixels(
+        static_cast<uint8_t*>(std::calloc(size_t(kWidth) * kHeight, 4)), std::free);
+    ASSERT_TRUE(pixels);
+    GLuint before = 0, after = 0;
+    glGenTextures(1, &before);
+    BindTexture(before);
+    EXPECT_EQ(CreateTexture(kWidth, kHeight, pixels.get()), 0u);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(GLuint(bound), before);
+    glGenTextures(1, &after);
+    EXPECT_EQ(after, before + 1); // no name was taken in between
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glDeleteTextures(1, &after);
+    glDeleteTextures(1, &before);
 }
 
 TEST_F(TextureTest, UntranslateUndoesTranslate) {
