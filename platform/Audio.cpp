@@ -185,7 +185,10 @@ void AudioChannelSetFrequency(uint32_t handle, float hz) {
 
 void AudioChannelSetVolume(uint32_t handle, float volume) {
     Channel* c = Find(handle);
-    if (!c || !(volume >= 0)) return;
+    if (!c || std::isnan(volume)) return;
+    // A negative volume (from a negative percentage in the options) is silence; OpenAL would
+    // refuse it and leave the source at full gain.
+    if (volume < 0) volume = 0;
     // Sources are clamped to their maximum gain, 1 by default; the options allow louder.
     alSourcef(c->Source, AL_MAX_GAIN, volume > 1 ? volume : 1.0f);
     alSourcef(c->Source, AL_GAIN, volume);

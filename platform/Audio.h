@@ -37,7 +37,7 @@ bool AudioDecodeWav(const std::string& bytes, WavSamples* out);
 void AudioChannelSetLoop(uint32_t handle, bool loop);
 // Plays the file at this sample rate in Hz whatever its own rate (0 or less: its own rate).
 void AudioChannelSetFrequency(uint32_t handle, float hz);
-// Linear gain; may exceed 1.
+// Linear gain; may exceed 1, and below 0 is silence (NaN is ignored).
 void AudioChannelSetVolume(uint32_t handle, float volume);
 // restart: from the beginning, also while playing; otherwise a paused channel resumes.
 void AudioChannelPlay(uint32_t handle, bool restart);

@@ -216,8 +216,9 @@ void AudioChannelSetFrequency(uint32_t handle, float hz) {
 void AudioChannelSetVolume(uint32_t handle, float volume) {
     DeviceLock lock;
     Channel* c = Find(handle);
-    if (!c || !(volume >= 0)) return;
-    c->Gain = volume < kMaxGain ? volume : kMaxGain;
+    if (!c || std::isnan(volume)) return;
+    // A negative volume (from a negative percentage in the options) is silence.
+    c->Gain = volume < 0 ? 0 : volume < kMaxGain ? volume : kMaxGain;
 }
 
 void AudioChannelPlay(uint32_t handle, bool restart) {

@@ -106,4 +106,27 @@ TEST(AudioReplay, TheMixFollowsTheSimulatedClockToTheSample) {
     EXPECT_TRUE(joined);
 }
 
+// Negative percentages in options.ini silence their group: the start sound and the engine's
+// loop play, and the mix stays silent from the first sample to the last.
+TEST(AudioReplay, NegativeVolumesAreSilence) {
+    const std::string dir = MakeRuntimeCopy("[Audio]\nSounds=-50\nMusic=-50\n[Advanced]\nLocal=en\nLogo=0\n");
+    const ReplayResult r =
+        RunReplay(dir, "at 200 state\nat 1000 move 405 110\nat 1100 click\nat 3500 state\nend 4000\n",
+                  "--fps 40 --audio " + dir + "/mix.wav");
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    ASSERT_EQ(r.States.size(), 2u);
+    auto playing = [&](const std::string& line, const char* name) {
+        const size_t at = line.find(std::string("\"name\":\"") + name + "\"");
+        return at != std::string::npos && JsonValue(line.substr(at), "Playing") == "true";
+    };
+    EXPECT_TRUE(playing(r.States[0], "start"));
+    EXPECT_TRUE(playing(r.States[1], "engine"));
+    const Pcm mix = ReadWav(dir + "/mix.wav");
+    ASSERT_EQ(mix.Samples.size(), size_t(4000) * 441 / 10 * 2);
+    size_t loud = 0;
+    for (int16_t v : mix.Samples)
+        loud += v != 0;
+    EXPECT_EQ(loud, 0u);
+}
+
 } // namespace

@@ -81,13 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SoundTable, GroupAndOwnVolumesGiveTheGain) {
     struct Row {
-        int SoundVolume;
+        int SoundVolume, MusicVolume;
         int Id;
-        double Gain;
+        double Gain;   // heard in the mix
+        double Volume; // the sound's Volume: group volume times its own
     };
-    // The wind loop at SoundVolume 70 plays at 0.7 × 0.4; 150 lifts an effect above unity.
-    for (const Row& r : {Row{70, SndWind, 0.28}, Row{70, SndEngine, 0.28}, Row{150, SndStones, 1.5}}) {
-        SoundFolder folder(r.SoundVolume, 100);
+    // The wind loop at SoundVolume 70 plays at 0.7 × 0.4; 150 lifts an effect above unity. A
+    // negative percentage is silence, for loops and immediate sounds, effects and music alike.
+    for (const Row& r : {Row{70, 100, SndWind, 0.28, 0.28}, Row{70, 100, SndEngine, 0.28, 0.28},
+                         Row{150, 100, SndStones, 1.5, 1.5}, Row{-50, 100, SndWind, 0, -0.2},
+                         Row{-50, 100, SndStones, 0, -0.5}, Row{70, -50, SndClick, 0, -0.5}}) {
+        SoundFolder folder(r.SoundVolume, r.MusicVolume);
         uint8_t state = 1;
         if (SoundFolder::IsLoop(r.Id)) {
             LinkSound(r.Id, &state);
@@ -100,8 +104,11 @@ TEST(SoundTable, GroupAndOwnVolumesGiveTheGain) {
         const size_t at = folder.StepStart.back();
         const double full = SoundFolder::IsLoop(r.Id) ? SoundFolder::kBody : SoundFolder::kHead;
         EXPECT_NEAR(MeanAbs(folder.Out, at + Frame(5), at + Frame(20)) / full, r.Gain, 0.002)
-            << SoundNames[r.Id] << " at " << r.SoundVolume;
-        EXPECT_NEAR(Sounds[r.Id]->Volume, r.Gain, 1e-6);
+            << SoundNames[r.Id] << " at " << r.SoundVolume << " and " << r.MusicVolume;
+        if (r.Gain == 0) {
+            EXPECT_EQ(MeanAbs(folder.Out, 0, folder.Out.size()), 0) << SoundNames[r.Id];
+        }
+        EXPECT_NEAR(Sounds[r.Id]->Volume, r.Volume, 1e-6);
     }
     // The percentage is not limited and is divided before it is rounded to a float.
     SoundFolder huge(16777217, 100);

@@ -145,7 +145,7 @@ TEST_F(Mixer, GainScalesLinearlyUpToSixteenAndTheSumClamps) {
         {"above unity", {1.5f}, {1500, -1500, 30000, -30000, 18}},
         {"clamped to 16 bits", {3}, {3000, -3000, 32767, -32768, 36}},
         {"at most 16 times", {20}, {16000, -16000, 32767, -32768, 192}},
-        {"negative ignored", {2, -1}, {2000, -2000, 32767, -32768, 24}},
+        {"negative is silence", {2, -1}, {0, 0, 0, 0, 0}},
         {"NaN ignored", {2, nan}, {2000, -2000, 32767, -32768, 24}},
     };
     for (const Row& r : rows) {
