@@ -12,8 +12,12 @@ void TSOBottom::Click() {
         Game->AdvanceStage(-1);
     }
     TSceneObject* tap = GameObject(kSlotTap);
-    if (Game->Stage == 4 && !EmitterActive(StarsEmitter) && tap && tap->State == 2) {
-        if (TSceneObject* piece = GameObject(kSlotBottomPiece)) piece->SetState(2);
+    TSceneObject* piece = GameObject(kSlotBottomPiece);
+    // Only the piece still in place comes loose, and the stones with it: the piece's fall stops
+    // them, once, so stones started again after that would fall for the rest of the game.
+    if (Game->Stage == 4 && !EmitterActive(StarsEmitter) && tap && tap->State == 2 && piece &&
+        piece->State == 1) {
+        piece->SetState(2);
         StartEmitterOver(StonesEmitter, 2000);
         PlaySound(SndStones);
     }

@@ -65,11 +65,12 @@ struct StoryRun {
     }
 };
 
-StoryRun Play(const std::string& script) {
+// Plays a script of tests/scripts by name, or the script's own text.
+StoryRun Play(const std::string& script, bool named = true) {
     StoryRun run;
     run.Dir = MakeRuntimeCopy(kOptions);
-    const ReplayResult r =
-        RunReplay(run.Dir, ReadScript(script), "--fps 20 --audio '" + run.Dir + "/story.wav'");
+    const ReplayResult r = RunReplay(run.Dir, named ? ReadScript(script) : script,
+                                     "--fps 20 --audio '" + run.Dir + "/story.wav'");
     run.ExitCode = r.ExitCode;
     run.Err = r.Err;
     for (const std::string& s : r.States)
@@ -254,6 +255,31 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
     const long fade = FadeOutStart(r);
     EXPECT_GE(fade, 66000);
     EXPECT_LE(fade, 67000);
+}
+
+// The bad run again with one more stamp on the bottom after the loose piece has fallen (at
+// 45.1 s; stage 5 comes at 48.1 s): the stones stopped by its fall stay stopped, and the story
+// goes on as in the run without that click.
+TEST(Story, StampingOnTheBottomAfterThePieceFellStartsNoStones) {
+    std::string script = ReadScript("story_bad.txt");
+    const std::string after = "at 44000 shot bad-piece.png\n";
+    const size_t at = script.find(after);
+    ASSERT_NE(at, std::string::npos);
+    script.insert(at + after.size(), "at 45500 click\n");
+    const StoryRun r = Play(script, false);
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    const StoryRun& plain = Played("story_bad.txt");
+    EXPECT_EQ(JsonNumber(r.Line(45000), "HoverIndex"), 6); // the bottom takes the click
+    EXPECT_LT(r.Game(46000, "FallTime"), -500);            // the piece fell before 45.5 s
+    EXPECT_EQ(r.Game(46000, "Stage"), 4);
+    for (long t = 50000; t <= 75000; t += 1000)
+        EXPECT_FALSE(r.EmitterActive(t, kStones)) << "stones at " << t;
+    ASSERT_EQ(r.At.size(), plain.At.size());
+    for (const auto& [t, line] : plain.At) {
+        EXPECT_EQ(r.Game(t, "Stage"), plain.Game(t, "Stage")) << t;
+        EXPECT_EQ(r.Game(t, "Score"), plain.Game(t, "Score")) << t;
+    }
+    EXPECT_EQ(FadeOutStart(r), FadeOutStart(plain));
 }
 
 TEST(Story, TwoGoodThenTwoBadChoicesEndBadlyWithScoreZero) {
