@@ -62,6 +62,8 @@ namespace {
 // that crossed it would see billions of milliseconds go by), so the whole seconds and the rest
 // are scaled apart, the rest by doubling and adding below freq, which cannot overflow for any
 // counter or frequency.
+constexpr uint64_t kMsPerSecond = 1000; // below 2^10: ten bits to double and add
+
 uint64_t CounterMs(uint64_t counter, uint64_t freq) {
     const uint64_t rest = counter % freq;
     uint64_t fraction = 0, remainder = 0; // rest × 1000 = fraction × freq + remainder
@@ -73,7 +75,7 @@ uint64_t CounterMs(uint64_t counter, uint64_t freq) {
         } else {
             remainder += remainder;
         }
-        if ((1000 >> bit) & 1) {
+        if ((kMsPerSecond >> bit) & 1) {
             if (remainder >= freq - rest) {
                 remainder -= freq - rest;
                 ++fraction;
@@ -82,7 +84,7 @@ uint64_t CounterMs(uint64_t counter, uint64_t freq) {
             }
         }
     }
-    uint64_t ms = counter / freq * 1000 + fraction;
+    uint64_t ms = counter / freq * kMsPerSecond + fraction;
     const uint64_t toNext = freq - remainder; // remainder against freq / 2, without overflow
     if (remainder > toNext || (remainder == toNext && (ms & 1))) ++ms;
     return ms;
