@@ -6,40 +6,29 @@
 #include "shell/StateJson.h"
 
 void WriteAudioState(JsonWriter& w) {
-    w.Key("Sounds");
-    w.BeginArray();
+    w.BeginArray("Sounds");
     for (int i = 0; i < kSoundCount; ++i) {
         const TSound* s = Sounds[i];
         if (!s) continue;
         w.BeginObject();
-        w.Key("index");
-        w.Int(i);
-        w.Key("name");
-        w.String(SoundNames[i]);
-        w.Key("Playing");
-        w.Bool(AudioChannelIsPlaying(s->Channel));
-        w.Key("Level");
-        w.Float(s->Level);
-        w.Key("FadeDir");
-        w.Int(s->FadeDir);
+        w.Int("index", i);
+        w.String("name", SoundNames[i]);
+        w.Bool("Playing", AudioChannelIsPlaying(s->Channel));
+        w.Float("Level", s->Level);
+        w.Int("FadeDir", s->FadeDir);
         w.EndObject();
     }
     w.EndArray();
 
-    w.Key("Music");
-    w.BeginArray();
+    w.BeginArray("Music");
     for (const TMusicTrack& track : MusicTracks) {
         const TSoundPatterns* t = *track.Track;
         if (!t) continue;
         w.BeginObject();
-        w.Key("name");
-        w.String(track.Name);
-        w.Key("Current");
-        w.Int(t->Current);
-        w.Key("Clock");
-        w.Float(t->Clock);
-        w.Key("Tick");
-        w.Int(t->Tick);
+        w.String("name", track.Name);
+        w.Int("Current", t->Current);
+        w.Float("Clock", t->Clock);
+        w.Int("Tick", t->Tick);
         w.EndObject();
     }
     w.EndArray();

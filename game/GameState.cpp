@@ -19,16 +19,12 @@ void Cloud(JsonWriter& w, int slot) {
         return;
     }
     w.BeginObject();
-    w.Key("Keep");
-    w.Bool(layer->Keep);
-    w.Key("Clouds");
-    w.BeginArray();
+    w.Bool("Keep", layer->Keep);
+    w.BeginArray("Clouds");
     for (const auto& c : layer->Clouds) {
         w.BeginObject();
-        w.Key("Pos");
-        w.Vec(c.Pos);
-        w.Key("Alpha");
-        w.Float(c.Alpha);
+        w.Vec("Pos", c.Pos);
+        w.Float("Alpha", c.Alpha);
         w.EndObject();
     }
     w.EndArray();
@@ -39,89 +35,59 @@ void Cloud(JsonWriter& w, int slot) {
 void WriteGameState(JsonWriter& w) {
     if (!Game) return;
     const TGame& g = *Game;
-    w.Key("Game");
-    w.BeginObject();
-    w.Key("Stage");
-    w.Int(g.Stage);
-    w.Key("Score");
-    w.Int(g.Score);
-    w.Key("Sky");
-    w.Float(g.Sky);
-    w.Key("SkyTarget");
-    w.Float(g.SkyTarget);
-    w.Key("Light");
-    w.Float(g.Light);
-    w.Key("LightTarget");
-    w.Float(g.LightTarget);
-    w.Key("Wind");
-    w.Float(g.Wind);
-    w.Key("WindTarget");
-    w.Float(g.WindTarget);
-    w.Key("ArrowAlpha");
-    w.Float(g.ArrowAlpha);
-    w.Key("ArrowUp");
-    w.Bool(g.ArrowUp);
-    w.Key("EventActive");
-    w.Bool(g.EventActive);
-    w.Key("EventTime");
-    w.Float(g.EventTime);
-    w.Key("EndingAlpha");
-    w.BeginArray();
+    w.BeginObject("Game");
+    w.Int("Stage", g.Stage);
+    w.Int("Score", g.Score);
+    w.Float("Sky", g.Sky);
+    w.Float("SkyTarget", g.SkyTarget);
+    w.Float("Light", g.Light);
+    w.Float("LightTarget", g.LightTarget);
+    w.Float("Wind", g.Wind);
+    w.Float("WindTarget", g.WindTarget);
+    w.Float("ArrowAlpha", g.ArrowAlpha);
+    w.Bool("ArrowUp", g.ArrowUp);
+    w.Bool("EventActive", g.EventActive);
+    w.Float("EventTime", g.EventTime);
+    w.BeginArray("EndingAlpha");
     for (int k = 1; k <= 5; ++k)
         w.Float(g.EndingAlpha[k]);
     w.EndArray();
-    w.Key("EndingFadeOut");
-    w.Bool(g.EndingFadeOut);
-    w.Key("Cursor");
-    w.Vec(g.Cursor);
-    w.Key("GameReveal");
-    w.Float(g.GameScene ? g.GameScene->Reveal : 0);
-    w.Key("MenuReveal");
-    w.Float(g.MenuScene ? g.MenuScene->Reveal : 0);
-    w.Key("StormFlag");
-    w.Bool(StormFlag);
-    w.Key("Thunder");
-    w.Bool(ThunderTimer && ThunderTimer->Running);
-    w.Key("SoundStates");
-    w.BeginArray();
+    w.Bool("EndingFadeOut", g.EndingFadeOut);
+    w.Vec("Cursor", g.Cursor);
+    w.Float("GameReveal", g.GameScene ? g.GameScene->Reveal : 0);
+    w.Float("MenuReveal", g.MenuScene ? g.MenuScene->Reveal : 0);
+    w.Bool("StormFlag", StormFlag);
+    w.Bool("Thunder", ThunderTimer && ThunderTimer->Running);
+    w.BeginArray("SoundStates");
     w.Int(RainSoundState);
     w.Int(StormSoundState);
     w.Int(LanternSoundState);
     w.EndArray();
 
     if (const auto* engine = GameObjectAs<TSOPistonBase>(kSlotPistonBase)) {
-        w.Key("RunTime");
-        w.Float(engine->RunTime);
+        w.Float("RunTime", engine->RunTime);
     }
     if (const auto* piece = GameObjectAs<TSOBottomPiece>(kSlotBottomPiece)) {
-        w.Key("FallTime");
-        w.Float(piece->FallTime);
+        w.Float("FallTime", piece->FallTime);
     }
     if (const auto* lamp = GameObjectAs<TSOPitLamp>(kSlotLamp)) {
-        w.Key("Flicker");
-        w.Float(lamp->Flicker);
-        w.Key("Beam");
-        w.Float(lamp->Beam);
+        w.Float("Flicker", lamp->Flicker);
+        w.Float("Beam", lamp->Beam);
     }
     if (const auto* wheel = GameObjectAs<TSOGearwheel>(kSlotGearwheel)) {
-        w.Key("Spin");
-        w.Float(wheel->Spin);
+        w.Float("Spin", wheel->Spin);
     }
-    w.Key("Lanterns");
-    w.BeginArray();
+    w.BeginArray("Lanterns");
     for (int k = 1; k <= 3; ++k) {
         w.BeginObject();
         if (const auto* l = GameObjectAs<TSOLantern>(kLanternSlots[k])) {
-            w.Key("Glow");
-            w.Float(l->Glow);
-            w.Key("Target");
-            w.Vec(l->Target);
+            w.Float("Glow", l->Glow);
+            w.Vec("Target", l->Target);
         }
         w.EndObject();
     }
     w.EndArray();
-    w.Key("CloudLayers");
-    w.BeginArray();
+    w.BeginArray("CloudLayers");
     Cloud(w, kSlotClouds1);
     Cloud(w, kSlotClouds2);
     w.EndArray();

@@ -94,3 +94,38 @@ void JsonWriter::Vec(const Vec3& v) {
     Float(v.y);
     EndArray();
 }
+
+void JsonWriter::Int(const char* key, int64_t v) {
+    Key(key);
+    Int(v);
+}
+
+void JsonWriter::Float(const char* key, double v) {
+    Key(key);
+    Float(v);
+}
+
+void JsonWriter::Bool(const char* key, bool v) {
+    Key(key);
+    Bool(v);
+}
+
+void JsonWriter::String(const char* key, const std::string& v) {
+    Key(key);
+    String(v);
+}
+
+void JsonWriter::Vec(const char* key, const Vec3& v) {
+    Key(key);
+    Vec(v);
+}
+
+void JsonWriter::BeginObject(const char* key) {
+    Key(key);
+    BeginObject();
+}
+
+void JsonWriter::BeginArray(const char* key) {
+    Key(key);
+    BeginArray();
+}

@@ -19,6 +19,16 @@ public:
     void Bool(bool v);
     void String(const std::string& v); // bytes above 127 are written as \u00XX (single-byte text)
     void Vec(const Vec3& v);           // [x, y]
+
+    // A key and its value in one call: the state writers are long runs of named fields.
+    void Int(const char* key, int64_t v);
+    void Float(const char* key, double v);
+    void Bool(const char* key, bool v);
+    void String(const char* key, const std::string& v);
+    void Vec(const char* key, const Vec3& v);
+    void BeginObject(const char* key);
+    void BeginArray(const char* key);
+
     const std::string& Text() const { return Out; }
     void Clear();
 
