@@ -15,16 +15,11 @@ TGame* Game = nullptr;
 bool StormFlag = false;
 long double GameTime = 0;
 
-int32_t RainEmitter = -1;
-int32_t StormEmitter = -1;
-int32_t SmokeEmitter1 = -1;
-int32_t SmokeEmitter2 = -1;
-int32_t StarsEmitter = -1;
-int32_t WaterEmitter = -1;
-int32_t LeavesEmitter = -1;
-int32_t StonesEmitter = -1;
-int32_t GleamsEmitter = -1;
-int32_t LanternEmitters[4] = {-1, -1, -1, -1};
+namespace {
+int32_t StoryEmitters[kStoryEmitters] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+} // namespace
+
+int32_t& StoryEmitterIndex(TStoryEmitter e) { return StoryEmitters[static_cast<int>(e)]; }
 
 TSceneObject* GameObject(int slot) {
     if (!Game || !Game->GameScene || slot < 0 || slot >= kSceneSlots) return nullptr;
@@ -35,18 +30,24 @@ TParticlesEmitter* GameEmitter(int32_t index) {
     return ParticlesEngine ? ParticlesEngine->Emitter(index) : nullptr;
 }
 
-bool EmitterActive(int32_t index) {
-    const TParticlesEmitter* e = GameEmitter(index);
-    return e && e->Active;
+TParticlesEmitter* GameEmitter(TStoryEmitter e) { return GameEmitter(StoryEmitterIndex(e)); }
+
+bool EmitterActive(TStoryEmitter e) {
+    const TParticlesEmitter* emitter = GameEmitter(e);
+    return emitter && emitter->Active;
 }
 
 void StartEmitterOver(int32_t index, float ms) {
     if (TParticlesEmitter* e = GameEmitter(index)) e->Start(ms);
 }
 
+void StartEmitterOver(TStoryEmitter e, float ms) { StartEmitterOver(StoryEmitterIndex(e), ms); }
+
 void StopEmitterOver(int32_t index, float ms) {
     if (TParticlesEmitter* e = GameEmitter(index)) e->Stop(ms);
 }
+
+void StopEmitterOver(TStoryEmitter e, float ms) { StopEmitterOver(StoryEmitterIndex(e), ms); }
 
 namespace {
 TSOLantern* Lantern(int k) { return GameObjectAs<TSOLantern>(kLanternSlots[k]); }
@@ -55,7 +56,7 @@ void SetObjectState(int slot, uint8_t state) {
     if (TSceneObject* o = GameObject(slot)) o->SetState(state);
 }
 
-TPELeaves* Leaves() { return static_cast<TPELeaves*>(GameEmitter(LeavesEmitter)); }
+TPELeaves* Leaves() { return static_cast<TPELeaves*>(GameEmitter(TStoryEmitter::Leaves)); }
 
 TSOParticles* FlowerBed() { return GameObjectAs<TSOParticles>(kSlotFlowerBed); }
 
@@ -92,7 +93,7 @@ void TGame::AdvanceStage(int delta) {
     if (Stage == 3) {
         // The storm comes.
         StartEvent(30);
-        StartEmitterOver(StormEmitter, 10000);
+        StartEmitterOver(TStoryEmitter::Storm, 10000);
         if (TSceneObject* clouds = GameObject(kSlotClouds2)) clouds->Show();
         SkyTarget = 0.8f;
         LightTarget = 1.0f;
@@ -132,34 +133,34 @@ void TGame::EventExpired() {
         AdvanceStage(-1);
         return;
     }
-    if (Stage == 4 && !EmitterActive(StarsEmitter) && pieceIn(1)) {
+    if (Stage == 4 && !EmitterActive(TStoryEmitter::Stars) && pieceIn(1)) {
         // Night falls.
-        StopEmitterOver(RainEmitter, 3000);
-        StopEmitterOver(StormEmitter, 3000);
+        StopEmitterOver(TStoryEmitter::Rain, 3000);
+        StopEmitterOver(TStoryEmitter::Storm, 3000);
         SetObjectState(kSlotSky, 1);
         for (int slot : {kSlotClouds1, kSlotClouds2})
             if (TSceneObject* clouds = GameObject(slot)) clouds->Hide();
         SetObjectState(kSlotHouse1, 1);
         SetObjectState(kSlotHouse2, 1);
-        StopEmitterOver(SmokeEmitter1, 1000);
-        StopEmitterOver(SmokeEmitter2, 1000);
+        StopEmitterOver(TStoryEmitter::Smoke1, 1000);
+        StopEmitterOver(TStoryEmitter::Smoke2, 1000);
         for (int k = 1; k <= 3; ++k)
             SetObjectState(kLanternSlots[k], 2);
         for (int k = 1; k <= 3; ++k)
-            StartEmitterOver(LanternEmitters[k], LanternSpread(1000, 4000));
+            StartEmitterOver(LanternFlame(k), LanternSpread(1000, 4000));
         SkyTarget = 0.1f;
         LightTarget = 0.3f;
         WindTarget = 0;
         StormFlag = false;
     }
-    if (Stage == 4 && EmitterActive(StarsEmitter)) AdvanceStage(+1);
+    if (Stage == 4 && EmitterActive(TStoryEmitter::Stars)) AdvanceStage(+1);
     if (Stage == 4 && pieceIn(2)) AdvanceStage(-1);
 
     if (Stage == 5 && Score > 0) {
         // The good ending: spring comes back, the lights are on, the machine rests.
         if (TPELeaves* leaves = Leaves(); leaves && leaves->Shedding) {
             leaves->Shedding = false;
-            StartEmitterOver(LeavesEmitter, 4000);
+            StartEmitterOver(TStoryEmitter::Leaves, 4000);
         }
         if (TSOParticles* bed = FlowerBed()) bed->StartEmitter(2000);
         if (TSOLantern* l = Lantern(1)) l->Target.x = 67;
@@ -169,29 +170,28 @@ void TGame::EventExpired() {
             SetObjectState(kLanternSlots[k], 2);
         // The spread is drawn only for a flame that is started, so a repeated ending draws nothing.
         for (int k = 1; k <= 3; ++k)
-            if (!EmitterActive(LanternEmitters[k]))
-                StartEmitterOver(LanternEmitters[k], LanternSpread(1000, 4000));
-        if (!EmitterActive(StarsEmitter)) StartEmitterOver(StarsEmitter, 7000);
+            if (!EmitterActive(LanternFlame(k))) StartEmitterOver(LanternFlame(k), LanternSpread(1000, 4000));
+        if (!EmitterActive(TStoryEmitter::Stars)) StartEmitterOver(TStoryEmitter::Stars, 7000);
         SetObjectState(kSlotHouse1, 2);
-        if (!EmitterActive(SmokeEmitter1)) StartEmitterOver(SmokeEmitter1, 1500);
+        if (!EmitterActive(TStoryEmitter::Smoke1)) StartEmitterOver(TStoryEmitter::Smoke1, 1500);
         SetObjectState(kSlotHouse2, 2);
-        if (!EmitterActive(SmokeEmitter2)) StartEmitterOver(SmokeEmitter2, 1500);
+        if (!EmitterActive(TStoryEmitter::Smoke2)) StartEmitterOver(TStoryEmitter::Smoke2, 1500);
         SetObjectState(kSlotTap, 1);
-        if (EmitterActive(WaterEmitter)) StopEmitterOver(WaterEmitter, 1000);
+        if (EmitterActive(TStoryEmitter::Water)) StopEmitterOver(TStoryEmitter::Water, 1000);
         SetObjectState(kSlotGearwheel, 3);
-        if (EmitterActive(RainEmitter)) StopEmitterOver(RainEmitter, 5000);
-        if (EmitterActive(StormEmitter)) StopEmitterOver(StormEmitter, 3000);
+        if (EmitterActive(TStoryEmitter::Rain)) StopEmitterOver(TStoryEmitter::Rain, 5000);
+        if (EmitterActive(TStoryEmitter::Storm)) StopEmitterOver(TStoryEmitter::Storm, 3000);
     }
     if (Stage == 5 && Score <= 0) {
         // The bad ending: the storm returns for good and the machine falls apart.
         if (TPELeaves* leaves = Leaves()) leaves->Shedding = true;
         if (TSOParticles* bed = FlowerBed()) bed->StopEmitter(2000);
-        if (!EmitterActive(RainEmitter)) StartEmitterOver(RainEmitter, 2000);
-        if (!EmitterActive(StormEmitter)) StartEmitterOver(StormEmitter, 2000);
+        if (!EmitterActive(TStoryEmitter::Rain)) StartEmitterOver(TStoryEmitter::Rain, 2000);
+        if (!EmitterActive(TStoryEmitter::Storm)) StartEmitterOver(TStoryEmitter::Storm, 2000);
         for (int slot : {kSlotClouds1, kSlotClouds2})
             if (TSceneObject* clouds = GameObject(slot)) clouds->Show();
         SetObjectState(kSlotTap, 2);
-        if (!EmitterActive(WaterEmitter)) StartEmitterOver(WaterEmitter, 2000);
+        if (!EmitterActive(TStoryEmitter::Water)) StartEmitterOver(TStoryEmitter::Water, 2000);
         SetObjectState(kSlotPit, 1);
         WindTarget = 3.0f;
         StormFlag = true;
@@ -207,9 +207,8 @@ void TGame::EventExpired() {
         for (int k = 1; k <= 3; ++k)
             SetObjectState(kLanternSlots[k], 1);
         for (int k = 1; k <= 3; ++k)
-            if (EmitterActive(LanternEmitters[k]))
-                StopEmitterOver(LanternEmitters[k], LanternSpread(1000, 1000));
-        if (EmitterActive(StarsEmitter)) StopEmitterOver(StarsEmitter, 4000);
+            if (EmitterActive(LanternFlame(k))) StopEmitterOver(LanternFlame(k), LanternSpread(1000, 1000));
+        if (EmitterActive(TStoryEmitter::Stars)) StopEmitterOver(TStoryEmitter::Stars, 4000);
     }
 }
 

@@ -50,17 +50,31 @@ extern bool StormFlag;
 // Game clock, ms; reset by ResetFrameCounters, advanced by TGame::Update with the slowed step.
 extern long double GameTime;
 
-// Engine indices of the story's emitters; written by BuildGameScene.
-extern int32_t RainEmitter;
-extern int32_t StormEmitter;
-extern int32_t SmokeEmitter1;
-extern int32_t SmokeEmitter2;
-extern int32_t StarsEmitter;
-extern int32_t WaterEmitter;
-extern int32_t LeavesEmitter;
-extern int32_t StonesEmitter;
-extern int32_t GleamsEmitter;
-extern int32_t LanternEmitters[4]; // 1..3 (index 0 unused)
+// The story's emitters, in the order the playing field makes them (the flower bed's emitter,
+// made with its scene object, comes before all of them).
+enum class TStoryEmitter : uint8_t {
+    Stars,   // rise from house 1 once it is lit at night
+    Rain,    // light rain, switched by the first cloud layer
+    Storm,   // heavy rain of the storm
+    Smoke1,  // house 1's chimney
+    Smoke2,  // house 2's chimney
+    Water,   // the tap's stream
+    Leaves,  // the tree's crown
+    Statics, // thin streaks over the picture; starts itself
+    Flame1,  // lantern 1's flame, and so on
+    Flame2,
+    Flame3,
+    Stones, // fall from the loosened bottom piece
+    Gleams, // the searchlight's gleams
+};
+constexpr int kStoryEmitters = 13;
+// Lantern k's flame, k 1..3.
+constexpr TStoryEmitter LanternFlame(int k) {
+    return static_cast<TStoryEmitter>(static_cast<int>(TStoryEmitter::Flame1) + k - 1);
+}
+
+// Engine index of a story emitter; -1 until BuildGameScene has made it.
+int32_t& StoryEmitterIndex(TStoryEmitter e);
 
 // Fills Game->GameScene with the playing field, its hints, emitters and sound links.
 void BuildGameScene();
@@ -102,9 +116,13 @@ constexpr int kLanternSlots[4] = {0, kSlotLantern1, kSlotLantern2, kSlotLantern3
 TSceneObject* GameObject(int slot);
 template <class T> T* GameObjectAs(int slot) { return dynamic_cast<T*>(GameObject(slot)); }
 
-// The story's emitters by engine index; all of them do nothing for an index with no emitter.
+// Emitters by engine index or by their name in the story; all of them do nothing for an
+// emitter that does not exist.
 class TParticlesEmitter;
 TParticlesEmitter* GameEmitter(int32_t index);
-bool EmitterActive(int32_t index);
+TParticlesEmitter* GameEmitter(TStoryEmitter e);
+bool EmitterActive(TStoryEmitter e);
 void StartEmitterOver(int32_t index, float ms);
+void StartEmitterOver(TStoryEmitter e, float ms);
 void StopEmitterOver(int32_t index, float ms);
+void StopEmitterOver(TStoryEmitter e, float ms);

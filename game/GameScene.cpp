@@ -53,8 +53,47 @@ void Decoration(TSceneObject* o) { o->Pickable = false; }
 constexpr Rect kBottomBox{45, 160, 436, 52};
 constexpr Color4 kWhite{1, 1, 1, 1};
 
-int32_t Add(uint16_t kind, float x, float y, int32_t count, const Color4& colour = kWhite) {
-    return ParticlesEngine->AddEmitter(kind, MakeVec3(x, y, 0), count, colour);
+// One story emitter: its name on the state lines, its kind and where and how big it is made.
+struct TEmitterPlace {
+    TStoryEmitter Id;
+    const char* Name;
+    TEmitterKind Kind;
+    float X, Y;    // origin, scene units; the owners of smoke, water, leaves and flames move it
+    int32_t Count; // particles
+    Color4 Colour;
+};
+
+// In the order they are made: each one's spawns draw from the random sequence.
+constexpr TEmitterPlace kEmitters[kStoryEmitters] = {
+    {TStoryEmitter::Stars, "stars", kPEStars, 286, 244, 100, kWhite},
+    {TStoryEmitter::Rain, "rain", kPERain, 0, 0, 200, kWhite},
+    {TStoryEmitter::Storm, "storm", kPERain, 0, 0, 400, kWhite},
+    {TStoryEmitter::Smoke1, "smoke1", kPESmoke, 286, 244, 34, kWhite},
+    {TStoryEmitter::Smoke2, "smoke2", kPESmoke, 329, 237, 28, kWhite},
+    {TStoryEmitter::Water, "water", kPEWater, 42, 77, 100, kWhite},
+    {TStoryEmitter::Leaves, "leaves", kPELeaves, 366, 292, 37, kWhite},
+    {TStoryEmitter::Statics, "statics", kPEStatics, 0, 0, 10, kWhite},
+    {TStoryEmitter::Flame1, "flame1", kPEFire, -100, -100, 40, kWhite},
+    {TStoryEmitter::Flame2, "flame2", kPEFire, -100, -100, 40, kWhite},
+    {TStoryEmitter::Flame3, "flame3", kPEFire, -100, -100, 40, kWhite},
+    {TStoryEmitter::Stones, "stones", kPEStones, 340, 55, 5, Color4{0.91f, 0.91f, 0.91f, 1}},
+    {TStoryEmitter::Gleams, "gleams", kPEGleams, 250, 500, 30, kWhite},
+};
+
+// What an emitter needs beyond its row, done as soon as it is made.
+void Finish(TStoryEmitter id, TParticlesEmitter* e, TSOLantern* const lanterns[4]) {
+    switch (id) {
+    case TStoryEmitter::Storm:
+        static_cast<TPERain*>(e)->SpeedFactor = 2.0f; // heavy rain falls twice as fast
+        LinkSound(SndRain, &RainSoundState);
+        LinkSound(SndStorm, &StormSoundState);
+        break;
+    case TStoryEmitter::Leaves: e->Start(100); break;
+    default:
+        for (int k = 1; k <= 3; ++k)
+            if (id == LanternFlame(k)) lanterns[k]->FlameEmitter = StoryEmitterIndex(id);
+        break;
+    }
 }
 } // namespace
 
@@ -166,27 +205,20 @@ void BuildGameScene() {
     o->SetHintAnchor(23, 470);
 
     // The flower bed is drawn in its slot, between the tree and the houses.
-    Put(kSlotFlowerBed, new TSOParticles(kPEFlowers, MakeVec3(250, 183, 0), 30, 1.5f));
+    auto* bed = new TSOParticles(kPEFlowers, MakeVec3(250, 183, 0), 30, 1.5f);
+    Put(kSlotFlowerBed, bed);
+    if (TParticlesEmitter* flowers = GameEmitter(bed->EmitterIndex)) flowers->Name = "flowers";
 
     Game->GameScene->LoadHints("game");
 
-    StarsEmitter = Add(kPEStars, 286, 244, 100);
-    RainEmitter = Add(kPERain, 0, 0, 200);
-    StormEmitter = Add(kPERain, 0, 0, 400);
-    if (auto* storm = static_cast<TPERain*>(ParticlesEngine->Emitter(StormEmitter)))
-        storm->SpeedFactor = 2.0f; // heavy rain falls twice as fast
-    LinkSound(SndRain, &RainSoundState);
-    LinkSound(SndStorm, &StormSoundState);
-    SmokeEmitter1 = Add(kPESmoke, 286, 244, 34);
-    SmokeEmitter2 = Add(kPESmoke, 329, 237, 28);
-    WaterEmitter = Add(kPEWater, 42, 77, 100);
-    LeavesEmitter = Add(kPELeaves, 366, 292, 37);
-    StartEmitterOver(LeavesEmitter, 100);
-    Add(kPEStatics, 0, 0, 10); // starts itself
-    for (int k = 1; k <= 3; ++k) {
-        LanternEmitters[k] = Add(kPEFire, -100, -100, 40);
-        lanterns[k]->FlameEmitter = LanternEmitters[k];
+    ParticlesEngine->RainClouds[0] = GameObjectAs<TSOClouds>(kSlotClouds1);
+    ParticlesEngine->RainClouds[1] = GameObjectAs<TSOClouds>(kSlotClouds2);
+    for (const TEmitterPlace& row : kEmitters) {
+        int32_t& index = StoryEmitterIndex(row.Id);
+        index = ParticlesEngine->AddEmitter(row.Kind, MakeVec3(row.X, row.Y, 0), row.Count, row.Colour);
+        TParticlesEmitter* e = ParticlesEngine->Emitter(index);
+        if (!e) continue;
+        e->Name = row.Name;
+        Finish(row.Id, e, lanterns);
     }
-    StonesEmitter = Add(kPEStones, 340, 55, 5, Color4{0.91f, 0.91f, 0.91f, 1});
-    GleamsEmitter = Add(kPEGleams, 250, 500, 30);
 }

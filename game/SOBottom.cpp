@@ -15,10 +15,10 @@ void TSOBottom::Click() {
     TSceneObject* piece = GameObject(kSlotBottomPiece);
     // Only the piece still in place comes loose, and the stones with it: the piece's fall stops
     // them, once, so stones started again after that would fall for the rest of the game.
-    if (Game->Stage == 4 && !EmitterActive(StarsEmitter) && tap && tap->State == 2 && piece &&
+    if (Game->Stage == 4 && !EmitterActive(TStoryEmitter::Stars) && tap && tap->State == 2 && piece &&
         piece->State == 1) {
         piece->SetState(2);
-        StartEmitterOver(StonesEmitter, 2000);
+        StartEmitterOver(TStoryEmitter::Stones, 2000);
         PlaySound(SndStones);
     }
 }

@@ -16,7 +16,7 @@ void TSOBottomPiece::Update(float dt) {
     if (FallTime > -10000) FallTime -= dt;
     if (FallTime < 0 && old >= 0) {
         // It breaks away: a flash of lightning, and the story moves on three seconds later.
-        StopEmitterOver(StonesEmitter, 2000);
+        StopEmitterOver(TStoryEmitter::Stones, 2000);
         if (ThunderTimer) ThunderTimer->Start(static_cast<float>(200 + 200.0L * Random()));
         if (Game) Game->StartEvent(3);
     }

@@ -58,8 +58,7 @@ void TSOClouds::Update(float dt) {
         if (faded && !Keep) Visible = false;
         c.Pos.x = static_cast<float>(c.Pos.x + static_cast<long double>(dt) * c.Speed * 0.004L * wind);
         c.Pos.y = static_cast<float>(c.BaseY + 4 * std::sin(138 * i + 0.0005L * GameTime));
-        const float width = c.Kind < Kinds.size() ? Kinds[c.Kind].Size.x : 0;
-        if (c.Pos.x > 500 + width && Visible) Respawn(i);
+        if (c.Pos.x > 500 + CloudWidth(i) && Visible) Respawn(i);
     }
 }
 
@@ -98,7 +97,12 @@ bool TSOClouds::HitTest(const Vec3& point) {
 
 void TSOClouds::Click() {
     if (!Game || Game->Stage != 2) return;
-    if (TParticlesEmitter* rain = GameEmitter(RainEmitter)) rain->Toggle(kRainToggleMs);
+    if (TParticlesEmitter* rain = GameEmitter(TStoryEmitter::Rain)) rain->Toggle(kRainToggleMs);
+}
+
+float TSOClouds::CloudWidth(int32_t i) const {
+    const uint8_t kind = Clouds[i].Kind;
+    return kind < Kinds.size() ? Kinds[kind].Size.x : 0;
 }
 
 void TSOClouds::Show() {

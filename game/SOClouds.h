@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "particles/PERain.h"
 #include "scene/SceneObject.h"
 
 struct TCloudKind {
@@ -22,7 +23,7 @@ struct TCloud {
     float Alpha = 0;  // its own opacity; starts below 0, so a new cloud shows after a delay
 };
 
-class TSOClouds : public TSceneObject {
+class TSOClouds : public TSceneObject, public TCloudLayer {
 public:
     std::vector<TCloudKind> Kinds; // three kinds, fixed at creation
     std::vector<TCloud> Clouds;    // fixed count, set at creation
@@ -37,4 +38,10 @@ public:
     void Hide() override;                     // unwanted: stays until its clouds have faded
     void Draw() override;
     void Update(float dt) override; // no shaking: clouds only drift and bob
+
+    // What the rain reads.
+    bool LayerVisible() const override { return Visible; }
+    int32_t CloudCount() const override { return static_cast<int32_t>(Clouds.size()); }
+    Vec3 CloudCentre(int32_t i) const override { return Clouds[i].Pos; }
+    float CloudWidth(int32_t i) const override; // 0 for a kind the layer does not have
 };

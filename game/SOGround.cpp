@@ -9,7 +9,7 @@ void TSOGround::Click() {
     if (bed)
         if (auto* flowers = static_cast<TPEFlowers*>(GameEmitter(bed->EmitterIndex)))
             flowers->SwayTarget = 3.5f; // the flowers shiver and calm down again
-    if (Game && Game->Stage == 2 && EmitterActive(RainEmitter)) {
+    if (Game && Game->Stage == 2 && EmitterActive(TStoryEmitter::Rain)) {
         if (bed) bed->StartEmitter(2000);
         Game->AdvanceStage(+1);
     }

@@ -6,8 +6,8 @@
 namespace {
 // The chimney smokes while the house is lit.
 void ChimneyRule(const TSceneObject& house) {
-    if (house.State == 1) StopEmitterOver(SmokeEmitter1, 1000);
-    if (house.State == 2) StartEmitterOver(SmokeEmitter1, 1000);
+    if (house.State == 1) StopEmitterOver(TStoryEmitter::Smoke1, 1000);
+    if (house.State == 2) StartEmitterOver(TStoryEmitter::Smoke1, 1000);
 }
 } // namespace
 
@@ -22,13 +22,13 @@ void TSOHouse1::Click() {
     if (Game->Stage == 4 && Game->Sky < 0.45L && State == 1 && piece && piece->State == 1) {
         SetState(2);
         ChimneyRule(*this);
-        StartEmitterOver(StarsEmitter, 7000);
+        StartEmitterOver(TStoryEmitter::Stars, 7000);
         Game->StartEvent(20);
     }
 }
 
 void TSOHouse1::Update(float dt) {
     TSceneObject::Update(dt);
-    if (TParticlesEmitter* e = GameEmitter(SmokeEmitter1))
+    if (TParticlesEmitter* e = GameEmitter(TStoryEmitter::Smoke1))
         e->Origin = MakeVec3(286 + Shake.x, 244 + Shake.y, 0);
 }

@@ -22,8 +22,8 @@ void TSOPitLamp::Init() {
 void TSOPitLamp::SetState(uint8_t state) {
     TSceneObject::SetState(state);
     if (Beam > 0 || State == 2) Flicker = 0.5f;
-    if (State == 1) StopEmitterOver(GleamsEmitter, 1000);
-    if (State == 2) StartEmitterOver(GleamsEmitter, 5000);
+    if (State == 1) StopEmitterOver(TStoryEmitter::Gleams, 1000);
+    if (State == 2) StartEmitterOver(TStoryEmitter::Gleams, 5000);
 }
 
 void TSOPitLamp::Update(float dt) {

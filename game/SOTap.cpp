@@ -6,16 +6,16 @@
 void TSOTap::Click() {
     ToggleState(1, 2);
     if (State == 1)
-        StopEmitterOver(WaterEmitter, 0);
+        StopEmitterOver(TStoryEmitter::Water, 0);
     else
-        StartEmitterOver(WaterEmitter, 2000);
+        StartEmitterOver(TStoryEmitter::Water, 2000);
     // The sprite lends the falling water its hit box and tooltip.
     if (TSceneObject* water = GameObject(kSlotTapWater)) water->Visible = State == 2;
 }
 
 void TSOTap::Update(float dt) {
     TSceneObject::Update(dt);
-    if (TParticlesEmitter* e = GameEmitter(WaterEmitter))
+    if (TParticlesEmitter* e = GameEmitter(TStoryEmitter::Water))
         e->Origin = MakeVec3(static_cast<float>(static_cast<long double>(Position.x) + Shake.x - 28),
                              static_cast<float>(static_cast<long double>(Position.y) + Shake.y - 25), 0);
 }

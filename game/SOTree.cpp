@@ -5,10 +5,10 @@
 #include "particles/PELeaves.h"
 
 void TSOTree::Click() {
-    auto* leaves = static_cast<TPELeaves*>(GameEmitter(LeavesEmitter));
+    auto* leaves = static_cast<TPELeaves*>(GameEmitter(TStoryEmitter::Leaves));
     if (leaves) leaves->SwayTarget = 3.5f;
     PlaySound(SndTree);
-    if (Game && Game->Stage == 2 && EmitterActive(RainEmitter)) {
+    if (Game && Game->Stage == 2 && EmitterActive(TStoryEmitter::Rain)) {
         SetState(2);
         if (leaves) leaves->Shedding = true; // the leaves come loose and blow away
         Game->AdvanceStage(-1);
@@ -17,7 +17,7 @@ void TSOTree::Click() {
 
 void TSOTree::Update(float dt) {
     TSceneObject::Update(dt);
-    if (TParticlesEmitter* e = GameEmitter(LeavesEmitter))
+    if (TParticlesEmitter* e = GameEmitter(TStoryEmitter::Leaves))
         e->Origin = MakeVec3(Position.x + Shake.x,
                              static_cast<float>(static_cast<long double>(Position.y) + Shake.y + 10), 0);
 }

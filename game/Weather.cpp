@@ -14,8 +14,8 @@ void UpdateWeather(float /*dt*/) {
     RainSoundState = 1;
     StormSoundState = 1;
     LanternSoundState = 1;
-    if (EmitterActive(RainEmitter)) RainSoundState = 2;
-    if (EmitterActive(StormEmitter)) {
+    if (EmitterActive(TStoryEmitter::Rain)) RainSoundState = 2;
+    if (EmitterActive(TStoryEmitter::Storm)) {
         // The storm's loop replaces the light rain's.
         RainSoundState = 1;
         StormSoundState = 2;

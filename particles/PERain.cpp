@@ -1,12 +1,15 @@
 #include "particles/PERain.h"
 
 #include "game/Game.h"
-#include "game/SOClouds.h"
 #include "render/Textures.h"
 #include "shell/Random.h"
 
-TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour)
+TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour, const TCloudLayer* const clouds[2])
     : TParticlesEmitter(origin, count, colour) {
+    if (clouds) {
+        Clouds[0] = clouds[0];
+        Clouds[1] = clouds[1];
+    }
     const GLuint textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
     Texture = textures[RandomInt(3)];
     Foreground = true;
@@ -17,16 +20,15 @@ TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour)
 void TPERain::Spawn(int i) {
     TParticle& p = Particles[i];
     // The first layer, always there, gives the light rain; the storm's layer rains while shown.
-    const TSOClouds* layer = GameObjectAs<TSOClouds>(kSlotClouds1);
-    const TSOClouds* second = GameObjectAs<TSOClouds>(kSlotClouds2);
-    if (second && second->Visible && RandomInt(2) != 0) layer = second;
-    // Without clouds (no playing field yet) a drop starts at the origin.
+    const TCloudLayer* layer = Clouds[0];
+    if (Clouds[1] && Clouds[1]->LayerVisible() && RandomInt(2) != 0) layer = Clouds[1];
     float cloudX = Origin.x, cloudY = Origin.y, w = 0;
-    if (layer && !layer->Clouds.empty()) {
-        const TCloud& c = layer->Clouds[RandomInt(static_cast<int>(layer->Clouds.size()))];
-        cloudX = c.Pos.x;
-        cloudY = c.Pos.y;
-        if (c.Kind < layer->Kinds.size()) w = layer->Kinds[c.Kind].Size.x;
+    if (layer && layer->CloudCount() > 0) {
+        const int32_t c = RandomInt(layer->CloudCount());
+        const Vec3 centre = layer->CloudCentre(c);
+        cloudX = centre.x;
+        cloudY = centre.y;
+        w = layer->CloudWidth(c);
     }
     p.Pos.x = static_cast<float>(cloudX + 0.4L * w * RandomSym());
     p.Pos.y = cloudY;

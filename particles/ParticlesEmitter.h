@@ -22,6 +22,7 @@ public:
     bool NoAging = false;             // Update does not count Life down
     bool DrawnByEngine = true;        // false only for the flowers, drawn by their scene object
     uint16_t Kind = 0xFFFF;           // kind code it was made with; set by AddEmitter (state lines)
+    const char* Name = "";            // what the playing field calls it (state lines); "" if unnamed
 
     // The base constructor; each kind's constructor finishes the set-up by calling Setup.
     TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour);

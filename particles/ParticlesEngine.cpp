@@ -18,10 +18,11 @@ int32_t ParticlesDrawn = 0;
 namespace {
 constexpr size_t kSlotGrowth = 3;
 
-TParticlesEmitter* MakeEmitter(uint16_t kind, const Vec3& origin, int32_t count, const Color4& colour) {
+TParticlesEmitter* MakeEmitter(TEmitterKind kind, const Vec3& origin, int32_t count, const Color4& colour,
+                               const TCloudLayer* const rainClouds[2]) {
     switch (kind) {
     case kPEGrass: return new TPEGrass(origin, count, colour);
-    case kPERain: return new TPERain(origin, count, colour);
+    case kPERain: return new TPERain(origin, count, colour, rainClouds);
     case kPESmoke: return new TPESmoke(origin, count, colour);
     case kPEStars: return new TPEStars(origin, count, colour);
     case kPEWater: return new TPEWater(origin, count, colour);
@@ -43,12 +44,13 @@ TParticlesEngine::~TParticlesEngine() {
     }
 }
 
-int32_t TParticlesEngine::AddEmitter(uint16_t kind, const Vec3& origin, int32_t count, const Color4& colour) {
+int32_t TParticlesEngine::AddEmitter(TEmitterKind kind, const Vec3& origin, int32_t count,
+                                     const Color4& colour) {
     size_t slot = 0;
     while (slot < Emitters.size() && Emitters[slot])
         ++slot;
     if (slot == Emitters.size()) Emitters.resize(Emitters.size() + kSlotGrowth, nullptr);
-    TParticlesEmitter* e = MakeEmitter(kind, origin, count, colour);
+    TParticlesEmitter* e = MakeEmitter(kind, origin, count, colour, RainClouds);
     if (e) e->Kind = kind;
     Emitters[slot] = e;
     return static_cast<int32_t>(slot);

@@ -6,29 +6,36 @@
 
 #include "particles/ParticlesEmitter.h"
 
-// Kind codes AddEmitter takes.
-constexpr uint16_t kPEGrass = 0;
-constexpr uint16_t kPERain = 1;
-constexpr uint16_t kPESmoke = 2;
-constexpr uint16_t kPEStars = 3;
-constexpr uint16_t kPEWater = 4;
-constexpr uint16_t kPELeaves = 5;
-constexpr uint16_t kPEFlowers = 6;
-constexpr uint16_t kPEFire = 7;
-constexpr uint16_t kPEStatics = 8;
-constexpr uint16_t kPEStones = 9;
-constexpr uint16_t kPEGleams = 10;
+class TCloudLayer;
+
+// The kinds AddEmitter makes, by their codes. Any other code makes nothing.
+enum TEmitterKind : uint16_t {
+    kPEGrass = 0, // nothing places grass today (see PEGrass.h)
+    kPERain = 1,
+    kPESmoke = 2,
+    kPEStars = 3,
+    kPEWater = 4,
+    kPELeaves = 5,
+    kPEFlowers = 6,
+    kPEFire = 7,
+    kPEStatics = 8,
+    kPEStones = 9,
+    kPEGleams = 10,
+};
 
 class TParticlesEngine {
 public:
     std::vector<TParticlesEmitter*> Emitters; // owned; a slot may be empty (null)
+    // The cloud layers rain falls from: [0] always, [1] while shown. The playing field hands them
+    // over before it makes its rain; a rain emitter takes them when it is made.
+    const TCloudLayer* RainClouds[2] = {};
 
     TParticlesEngine() = default; // Create
     ~TParticlesEngine();
     TParticlesEngine(const TParticlesEngine&) = delete;
     TParticlesEngine& operator=(const TParticlesEngine&) = delete;
 
-    int32_t AddEmitter(uint16_t kind, const Vec3& origin, int32_t count, const Color4& colour);
+    int32_t AddEmitter(TEmitterKind kind, const Vec3& origin, int32_t count, const Color4& colour);
     // The emitter in slot index, or null for an empty or missing slot.
     TParticlesEmitter* Emitter(int32_t index) const;
     void Update(float dt);

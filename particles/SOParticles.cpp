@@ -8,7 +8,7 @@ TParticlesEmitter* EmitterAt(int32_t index) {
 }
 } // namespace
 
-TSOParticles::TSOParticles(uint8_t kind, const Vec3& origin, int32_t count, float grey) {
+TSOParticles::TSOParticles(TEmitterKind kind, const Vec3& origin, int32_t count, float grey) {
     Name = "none";
     if (ParticlesEngine)
         EmitterIndex = ParticlesEngine->AddEmitter(kind, origin, count, MakeColor4(grey, grey, grey, 1));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "particles/ParticlesEngine.h"
 #include "scene/SceneObject.h"
 
 class TSOParticles : public TSceneObject {
@@ -12,7 +13,7 @@ public:
 
     // Name "none", every other scene-object field left at zero; then the emitter is added with
     // colour (grey, grey, grey, 1).
-    TSOParticles(uint8_t kind, const Vec3& origin, int32_t count, float grey);
+    TSOParticles(TEmitterKind kind, const Vec3& origin, int32_t count, float grey);
 
     bool HitTest(const Vec3& point) override; // never hovered
     void Draw() override;                     // draws its emitter, active or not

@@ -36,6 +36,7 @@ void WriteSceneState(JsonWriter& w) {
                 if (p.StartDelay <= 0 && p.Life > 0) ++live;
             w.BeginObject();
             w.Int("index", static_cast<int64_t>(i));
+            w.String("Name", e->Name);
             w.Int("kind", e->Kind);
             w.Bool("Active", e->Active);
             w.Bool("Emitting", e->Emitting);

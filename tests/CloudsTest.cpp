@@ -105,8 +105,9 @@ TEST_F(CloudsTest, HitTestIsStrictlyInsideACloud) {
 }
 
 TEST_F(CloudsTest, ClickTogglesTheLightRainOnlyInStageTwo) {
-    RainEmitter = ParticlesEngine->AddEmitter(kPEWater, Vec3{}, 5, MakeColor4(1, 1, 1, 1));
-    TParticlesEmitter* rain = ParticlesEngine->Emitter(RainEmitter);
+    StoryEmitterIndex(TStoryEmitter::Rain) =
+        ParticlesEngine->AddEmitter(kPEWater, Vec3{}, 5, MakeColor4(1, 1, 1, 1));
+    TParticlesEmitter* rain = GameEmitter(TStoryEmitter::Rain);
     TSOClouds layer(7);
     Game->Stage = 1;
     layer.Click();

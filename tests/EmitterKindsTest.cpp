@@ -28,7 +28,7 @@ const Color4 kWhite = {1, 1, 1, 1};
 
 class EmitterKindsTest : public FreshGame<3> {
 protected:
-    template <class T> T* Make(uint16_t kind, Vec3 origin, int count) {
+    template <class T> T* Make(TEmitterKind kind, Vec3 origin, int count) {
         return static_cast<T*>(
             ParticlesEngine->Emitter(ParticlesEngine->AddEmitter(kind, origin, count, kWhite)));
     }
@@ -161,8 +161,8 @@ TEST_F(EmitterKindsTest, GleamRisesToFullLightAtMidLifeAndShowsWhileWaiting) {
 }
 
 TEST_F(EmitterKindsTest, StartWithoutDelayIsNeverDrawnByAnyKindButTheGleams) {
-    const uint16_t kinds[] = {kPEStars, kPEFire, kPEWater, kPESmoke, kPEStones};
-    for (uint16_t kind : kinds) {
+    const TEmitterKind kinds[] = {kPEStars, kPEFire, kPEWater, kPESmoke, kPEStones};
+    for (TEmitterKind kind : kinds) {
         TParticlesEmitter* e = Make<TParticlesEmitter>(kind, MakeVec3(250, 250, 0), 10);
         e->Start(0);
         for (int i = 0; i < 8; ++i)
@@ -178,6 +178,8 @@ TEST_F(EmitterKindsTest, RainFallsFromTheShownCloudLayers) {
     auto* second = new TSOClouds(10);
     Game->GameScene->Objects[1] = first;
     Game->GameScene->Objects[2] = second;
+    ParticlesEngine->RainClouds[0] = first;
+    ParticlesEngine->RainClouds[1] = second;
     auto fromLayer = [](const TSOClouds* layer, const TParticle& p) {
         for (const TCloud& c : layer->Clouds)
             if (p.Pos.y == c.Pos.y && std::fabs(p.Pos.x - c.Pos.x) <= 0.4f * 512) return true;
@@ -245,7 +247,7 @@ TEST_F(EmitterKindsTest, SpawnRulesRoundOnlyWhereAValueIsStored) {
     const Vec3 o = MakeVec3(250.3f, 183.7f, 0);
     constexpr int kCount = 30, kIndex = 7;
     struct Case {
-        uint16_t Kind;
+        TEmitterKind Kind;
         std::function<void(TParticle&)> Rule;
     } cases[] = {
         {kPEFlowers,
@@ -393,7 +395,7 @@ TEST_F(EmitterKindsTest, SpawnRulesRoundOnlyWhereAValueIsStored) {
 TEST_F(EmitterKindsTest, UpdateRulesRoundOnlyWhereAValueIsStored) {
     GameTime = 1234;
     struct Case {
-        uint16_t Kind;
+        TEmitterKind Kind;
         std::function<void(TParticle&, Exact)> Rule; // for particle 0, emitting, no draws
     } cases[] = {
         {kPEWater,
@@ -499,7 +501,7 @@ TEST_F(EmitterKindsTest, ChancesCompareTheDrawWithTheExactConstant) {
 }
 
 TEST_F(EmitterKindsTest, SingleGrassBladeOrFlowerIsLostWithoutHarm) {
-    for (uint16_t kind : {kPEGrass, kPEFlowers}) {
+    for (TEmitterKind kind : {kPEGrass, kPEFlowers}) {
         TParticlesEmitter* e = Make<TParticlesEmitter>(kind, MakeVec3(250, 183, 0), 1);
         ASSERT_EQ(e->Particles.size(), 1u);
         EXPECT_TRUE(std::isnan(e->Particles[0].Pos.x)) << kind;

@@ -101,7 +101,7 @@ TEST_F(GameTest, EventOfStageFourEndsByWhatHappenedMeanwhile) {
     for (int i = 0; i < 3; ++i)
         Game->AdvanceStage(+1);
     // Stars out: stage 5 and the good ending in the same call.
-    ParticlesEngine->Emitter(StarsEmitter)->Start(100);
+    GameEmitter(TStoryEmitter::Stars)->Start(100);
     Game->EventExpired();
     EXPECT_EQ(Game->Stage, 5);
     EXPECT_EQ(Game->Score, 4);
@@ -150,7 +150,7 @@ TEST_F(GameTest, RepeatedEndingDrawsNoRandomNumber) {
         Game->Stage = 4;
         Game->Score = 3 * delta;
         if (delta > 0)
-            ParticlesEngine->Emitter(StarsEmitter)->Start(100);
+            GameEmitter(TStoryEmitter::Stars)->Start(100);
         else
             Obj(kSlotBottomPiece).SetState(2);
         Game->EventExpired(); // into stage 5, the ending applied
@@ -283,14 +283,14 @@ TEST_F(GameTest, HouseOneLightsInStageFourOnlyAtNight) {
     Game->Sky = std::nextafter(0.45f, 1.0f);
     house.Click();
     EXPECT_EQ(house.State, 1);
-    EXPECT_FALSE(ParticlesEngine->Emitter(StarsEmitter)->Active);
+    EXPECT_FALSE(GameEmitter(TStoryEmitter::Stars)->Active);
     EXPECT_FALSE(Game->EventActive);
 
     Game->Sky = 0.45f;
     house.Click();
     EXPECT_EQ(house.State, 2);
-    EXPECT_TRUE(ParticlesEngine->Emitter(StarsEmitter)->Active);
-    EXPECT_TRUE(ParticlesEngine->Emitter(SmokeEmitter1)->Active);
+    EXPECT_TRUE(GameEmitter(TStoryEmitter::Stars)->Active);
+    EXPECT_TRUE(GameEmitter(TStoryEmitter::Smoke1)->Active);
     EXPECT_EQ(Game->EventTime, 20);
     house.Click(); // cannot be switched off in stage 4
     EXPECT_EQ(house.State, 2);
@@ -322,7 +322,7 @@ TEST_F(GameTest, StrayClickReachesTheSkyAndTheSecondCloudLayerIsNeverClickable) 
     ASSERT_EQ(Game->GameScene->HoverIndex, kSlotClouds2);
     EXPECT_FALSE(Obj(kSlotClouds2).Clickable);
     Game->Click();
-    EXPECT_FALSE(ParticlesEngine->Emitter(RainEmitter)->Active);
+    EXPECT_FALSE(GameEmitter(TStoryEmitter::Rain)->Active);
 }
 
 TEST_F(GameTest, EngineClickedWhileRunningStopsAtOnce) {

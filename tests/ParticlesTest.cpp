@@ -61,7 +61,7 @@ TEST_F(ParticlesTest, EngineFillsTheFirstFreeSlotAndGrowsByThree) {
     EXPECT_EQ(engine.Emitter(3)->Kind, kPEGleams);
 
     // An unknown kind hands out the free slot and leaves it empty; the next emitter takes it.
-    EXPECT_EQ(engine.AddEmitter(11, Vec3{}, 4, white), 4);
+    EXPECT_EQ(engine.AddEmitter(static_cast<TEmitterKind>(11), Vec3{}, 4, white), 4);
     EXPECT_EQ(engine.Emitter(4), nullptr);
     EXPECT_EQ(engine.Emitter(-1), nullptr);
     EXPECT_EQ(engine.Emitter(6), nullptr);
@@ -73,7 +73,7 @@ TEST_F(ParticlesTest, EngineFillsTheFirstFreeSlotAndGrowsByThree) {
 }
 
 TEST_F(ParticlesTest, ParticleHolderWithAnUnknownKindDoesNothing) {
-    TSOParticles holder(200, MakeVec3(250, 183, 0), 30, 1.5f);
+    TSOParticles holder(static_cast<TEmitterKind>(200), MakeVec3(250, 183, 0), 30, 1.5f);
     EXPECT_EQ(holder.Name, "none");
     EXPECT_EQ(holder.State, 0); // the scene object's own set-up is not run
     EXPECT_EQ(holder.FrameCount, 0);

@@ -63,6 +63,7 @@ TEST(SceneFrameTest, FieldWithCloudsEmittersAndATooltip) {
     scene.Objects[64] = bed;
     bed->StartEmitter(500);
     const Color4 white = MakeColor4(1, 1, 1, 1);
+    ParticlesEngine->RainClouds[0] = clouds;
     ParticlesEngine->Emitter(ParticlesEngine->AddEmitter(kPERain, Vec3{}, 200, white))->Start(500);
     ParticlesEngine->Emitter(ParticlesEngine->AddEmitter(kPESmoke, MakeVec3(329, 237, 0), 28, white))
         ->Start(500);

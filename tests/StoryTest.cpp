@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kOptions = "[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n";
 
-// Engine indices in the order the playing field makes its emitters.
-constexpr int kFlowers = 0, kStars = 1, kRain = 2, kStorm = 3, kSmoke1 = 4, kWater = 6, kLantern1 = 9,
-              kStones = 12, kGleams = 13;
-
 std::string ReadScript(const std::string& name) {
     std::ifstream in(std::string(VELMO_SOURCE_DIR) + "/tests/scripts/" + name);
     std::stringstream ss;
@@ -51,10 +47,11 @@ struct StoryRun {
     int ObjectState(long t, const std::string& name) const {
         return std::atoi(Object(t, name, "State").c_str());
     }
-    bool EmitterActive(long t, int index) const {
-        const std::string& line = Line(t);
-        const size_t at = line.find("{\"index\":" + std::to_string(index) + ",");
-        return at != std::string::npos && JsonValue(line.substr(at), "Active") == "true";
+    // Whether the emitter the playing field gives this name is active.
+    bool EmitterActive(long t, const std::string& name) const {
+        const std::string emitters = JsonValue(Line(t), "Emitters");
+        const size_t at = emitters.find("\"Name\":\"" + name + "\"");
+        return at != std::string::npos && JsonValue(emitters.substr(at), "Active") == "true";
     }
     std::string SoundStates(long t) const { return JsonValue(GameAt(t), "SoundStates"); }
     // Whether the sound with this file stem is playing (the replay's headless audio).
@@ -124,7 +121,7 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     // Start: stage 1, calm, nothing running but the tree's leaves and the statics.
     EXPECT_EQ(r.Game(0, "Stage"), 1);
     ExpectTargets(r, 0, 1.0, 1.0, 0);
-    EXPECT_FALSE(r.EmitterActive(0, kRain));
+    EXPECT_FALSE(r.EmitterActive(0, "rain"));
 
     // Lantern 1 clicked while peeking: stage 2 with +1, the arrow up, all three lanterns in.
     EXPECT_EQ(r.Game(3000, "Stage"), 2);
@@ -138,7 +135,7 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     // Sky clicked: wind and clouds; a cloud clicked: light rain with its sound.
     ExpectTargets(r, 6000, 0.9, 0.95, 1.0);
     EXPECT_EQ(r.ObjectState(6000, "sky"), 2);
-    EXPECT_TRUE(r.EmitterActive(6000, kRain));
+    EXPECT_TRUE(r.EmitterActive(6000, "rain"));
     EXPECT_EQ(r.SoundStates(6000), "[2,1,1]");
     EXPECT_TRUE(r.Playing(6000, "wind"));
     EXPECT_TRUE(r.Playing(6000, "rain"));
@@ -146,8 +143,8 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     // Ground clicked in the rain: flowers, and the storm of stage 3 with its 30 s event.
     EXPECT_EQ(r.Game(9000, "Stage"), 3);
     EXPECT_EQ(r.Game(9000, "Score"), 2);
-    EXPECT_TRUE(r.EmitterActive(9000, kFlowers));
-    EXPECT_TRUE(r.EmitterActive(9000, kStorm));
+    EXPECT_TRUE(r.EmitterActive(9000, "flowers"));
+    EXPECT_TRUE(r.EmitterActive(9000, "storm"));
     EXPECT_EQ(r.SoundStates(9000), "[1,2,1]"); // the storm's loop replaces the rain's
     EXPECT_TRUE(r.GameFlag(9000, "EventActive"));
     EXPECT_NEAR(r.Game(9000, "EventTime"), 30 - (9000 - 8100) / 1000.0, 0.06);
@@ -158,7 +155,7 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(r.ObjectState(14000, "pit"), 2);
     EXPECT_EQ(r.ObjectState(14000, "lamp"), 2);
     EXPECT_EQ(r.Game(14000, "Beam"), 1);
-    EXPECT_TRUE(r.EmitterActive(14000, kGleams));
+    EXPECT_TRUE(r.EmitterActive(14000, "gleams"));
     EXPECT_EQ(r.Game(14000, "WindTarget"), 1);
     EXPECT_GT(r.Game(14000, "SkyTarget"), 0.8);
     EXPECT_TRUE(r.Playing(14000, "light"));
@@ -177,9 +174,9 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(r.ObjectState(24000, "sky"), 1);
     for (const char* name : {"lantern1", "lantern2", "lantern3"})
         EXPECT_EQ(r.ObjectState(24000, name), 2) << name;
-    EXPECT_TRUE(r.EmitterActive(24000, kLantern1));
+    EXPECT_TRUE(r.EmitterActive(24000, "flame1"));
     EXPECT_EQ(JsonValue(r.GameAt(24000), "Keep"), "false");
-    EXPECT_FALSE(r.EmitterActive(30000, kStorm));
+    EXPECT_FALSE(r.EmitterActive(30000, "storm"));
     EXPECT_EQ(r.SoundStates(30000), "[1,1,2]");
     EXPECT_TRUE(r.Playing(30000, "lantern"));
     EXPECT_FALSE(r.Playing(30000, "wind"));
@@ -188,8 +185,8 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     // House 1 after nightfall (Sky below 0.45): smoke, stars and a 20 s event.
     EXPECT_LT(r.Game(49000, "Sky"), 0.45);
     EXPECT_EQ(r.ObjectState(50000, "house1"), 2);
-    EXPECT_TRUE(r.EmitterActive(50000, kStars));
-    EXPECT_TRUE(r.EmitterActive(50000, kSmoke1));
+    EXPECT_TRUE(r.EmitterActive(50000, "stars"));
+    EXPECT_TRUE(r.EmitterActive(50000, "smoke1"));
     EXPECT_NEAR(r.Game(50000, "EventTime"), 20 - (50000 - 49100) / 1000.0, 0.06);
 
     // The good ending: stage 5 with score 4, the machine at rest, five texts in turn.
@@ -198,7 +195,7 @@ TEST(Story, GoodEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(r.ObjectState(71000, "gearwheel"), 3);
     EXPECT_EQ(r.ObjectState(71000, "tap"), 1);
     EXPECT_EQ(r.ObjectState(71000, "house2"), 2);
-    EXPECT_TRUE(r.EmitterActive(71000, kFlowers));
+    EXPECT_TRUE(r.EmitterActive(71000, "flowers"));
     // The fifth text glides toward 3 and passes 1.9 about 21.8 s after stage 5 began.
     const long fade = FadeOutStart(r);
     EXPECT_GE(fade, 91000);
@@ -233,10 +230,10 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
 
     // Tap open and bottom stamped on: the piece comes loose with falling stones.
     EXPECT_EQ(r.ObjectState(41000, "tap"), 2);
-    EXPECT_TRUE(r.EmitterActive(41000, kWater));
+    EXPECT_TRUE(r.EmitterActive(41000, "water"));
     EXPECT_TRUE(r.Playing(41000, "water"));
     EXPECT_EQ(r.ObjectState(43000, "bottom_piece"), 2);
-    EXPECT_TRUE(r.EmitterActive(43000, kStones));
+    EXPECT_TRUE(r.EmitterActive(43000, "stones"));
     // It falls 3 s later and its 3 s event replaces the storm's.
     EXPECT_LT(r.Game(46000, "FallTime"), 0);
     EXPECT_LT(r.Game(46000, "EventTime"), 3);
@@ -247,8 +244,8 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_EQ(r.Game(49000, "WindTarget"), 3);
     EXPECT_EQ(r.ObjectState(49000, "gearwheel"), 2);
     EXPECT_TRUE(r.Playing(50000, "gearwheel"));
-    EXPECT_TRUE(r.EmitterActive(49000, kRain));
-    EXPECT_TRUE(r.EmitterActive(49000, kStorm));
+    EXPECT_TRUE(r.EmitterActive(49000, "rain"));
+    EXPECT_TRUE(r.EmitterActive(49000, "storm"));
     EXPECT_EQ(r.ObjectState(49000, "pit"), 1);
     EXPECT_NE(JsonValue(r.GameAt(49000), "Lanterns").find("\"Target\":[-100,247]"), std::string::npos);
     // Four texts: the fourth glides toward 3 and passes 1.9 about 17.8 s after stage 5 began.
@@ -273,7 +270,7 @@ TEST(Story, StampingOnTheBottomAfterThePieceFellStartsNoStones) {
     EXPECT_LT(r.Game(46000, "FallTime"), -500);            // the piece fell before 45.5 s
     EXPECT_EQ(r.Game(46000, "Stage"), 4);
     for (long t = 50000; t <= 75000; t += 1000)
-        EXPECT_FALSE(r.EmitterActive(t, kStones)) << "stones at " << t;
+        EXPECT_FALSE(r.EmitterActive(t, "stones")) << "stones at " << t;
     ASSERT_EQ(r.At.size(), plain.At.size());
     for (const auto& [t, line] : plain.At) {
         EXPECT_EQ(r.Game(t, "Stage"), plain.Game(t, "Stage")) << t;

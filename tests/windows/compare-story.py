@@ -2,7 +2,7 @@
 """compare-story.py LINUX.jsonl WINDOWS.jsonl [good|bad]: compares the state lines two builds of velmo-replay
 printed for the same script and seed. The story must be the same at every line: the clock, the
 stage, the score, the event, the arrow, the sound states, and every object's name, state,
-visibility and clickability, every emitter's activity. Any other difference (a float rounded
+visibility and clickability, every emitter's name and activity. Any other difference (a float rounded
 differently) is counted and shown, not failed. With good or bad, the story must also have reached
 its last stage with that ending (score above or below 0). Exit code 1 when the story differs."""
 import json
@@ -10,7 +10,7 @@ import sys
 
 STORY_GAME = ("Stage", "Score", "EventActive", "ArrowUp", "SoundStates", "StormFlag")
 STORY_OBJECT = ("slot", "Name", "State", "Visible", "Clickable", "Pickable")
-STORY_EMITTER = ("index", "kind", "Active", "Emitting")
+STORY_EMITTER = ("index", "Name", "kind", "Active", "Emitting")
 
 
 def story(line):
