@@ -1,5 +1,6 @@
 // The playing field: every object in its slot, the hints, the story's emitters and the loops
-// linked to the states that switch them.
+// linked to the states that switch them. Both tables are read top to bottom, in the order the
+// things are made, because making them draws from the random sequence.
 #include "audio/Sound.h"
 #include "game/Game.h"
 #include "game/SOBottom.h"
@@ -25,9 +26,138 @@
 #include "particles/SOParticles.h"
 
 namespace {
-struct Rect {
+
+// The class an object of the playing field is made of.
+enum TObjectKind : uint8_t {
+    kPlain, // a TSceneObject with no behaviour of its own
+    kSky,
+    kBottom,
+    kBottomPiece,
+    kPistonBase,
+    kPiston,
+    kLantern,
+    kGround,
+    kTap,
+    kTree,
+    kHouse1,
+    kHouse2,
+    kPit,
+    kPitLamp,
+    kLever,
+    kGearwheel,
+    kState,
+    kClouds, // made by its own constructor: name "clouds", no sprite, not clickable, hidden
+};
+
+// Flags of a placed object.
+constexpr uint8_t kClickable = 1; // clicks reach it
+constexpr uint8_t kVisible = 2;   // drawn, hovered and hinted from the start
+constexpr uint8_t kDecor = 4;     // drawn, but takes no part in hover and tooltips
+
+// A hit box as two opposite corners, scene units; or the sprite's own rectangle.
+struct TBox {
+    bool Given;
     float X1, Y1, X2, Y2;
 };
+constexpr TBox Box(float x1, float y1, float x2, float y2) { return {true, x1, y1, x2, y2}; }
+constexpr TBox kSprite{false, 0, 0, 0, 0};
+constexpr TBox kBottomBox = Box(45, 160, 436, 52); // the bottom and its back part take clicks alike
+
+// A tooltip anchor, scene units; or the object's centre (its position).
+struct TAnchor {
+    bool Given;
+    float X, Y;
+};
+constexpr TAnchor At(float x, float y) { return {true, x, y}; }
+constexpr TAnchor kCentre{false, 0, 0};
+
+constexpr int kNoSound = -1;
+
+// One object of the playing field.
+struct TObjectPlace {
+    int Slot; // also the depth order: higher slots are drawn in front
+    TObjectKind Kind;
+    const char* Name;       // stem of its pictures and section of its hints
+    float X, Y, W, H;       // centre and drawn size, scene units
+    uint8_t Frames;         // pictures, "name1.png" … when more than one
+    uint8_t Flags;          // kClickable, kVisible, kDecor
+    float Light;            // light response: grey = ambient light × this
+    TBox HitBox;            // where it is hovered and clicked
+    TAnchor Hint;           // where its tooltip stands
+    int Sound = kNoSound;   // looping sound linked to its State (it plays in state 2)
+    int32_t CloudCount = 0; // clouds of a cloud layer
+};
+
+constexpr uint8_t kShown = kClickable | kVisible;
+
+constexpr TObjectPlace kObjects[] = {
+    // The sky is never drawn: it catches every click that hits nothing else.
+    {kSlotSky, kSky, "sky", -1, -1, -1, -1, 1, kShown, 1, Box(-100, -100, 600, 600), At(23, 470), SndWind},
+    {kSlotBottom, kBottom, "bottom", 250, 52, 512, 256, 1, kShown, 0.94f, kBottomBox, At(204, 75)},
+    {kSlotBottomPiece, kBottomPiece, "bottom_piece", 345, -5, 128, 256, 2, kShown | kDecor, 0.94f, kSprite,
+     kCentre},
+    {kSlotBottomBack1, kBottom, "bottom_back1", 150, 15, 128, 128, 1, kShown, 0.91f, kSprite, At(204, 75)},
+    {kSlotBottomBack2, kBottom, "bottom_back2", 348, 31, 128, 256, 1, kShown, 0.91f, kBottomBox, At(204, 75)},
+    {kSlotPistonBase, kPistonBase, "piston_base", 360, 110, 128, 64, 1, kShown, 0.94f, Box(395, 134, 415, 90),
+     At(268, 154), SndEngine},
+    {kSlotPiston1, kPiston, "piston1", 410, 120, 64, 16, 1, kShown | kDecor, 0.91f, kSprite, kCentre},
+    {kSlotPiston2, kPiston, "piston2", 410, 103, 64, 16, 1, kShown | kDecor, 0.91f, kSprite, kCentre},
+    {kSlotLantern1, kLantern, "lantern1", -100, 247, 64, 64, 1, kShown, 0.97f, kSprite, At(39, 290)},
+    {kSlotLantern2, kLantern, "lantern2", 600, 174, 64, 64, 1, kShown, 0.97f, kSprite, At(435, 218)},
+    {kSlotLantern3, kLantern, "lantern3", 128, -100, 64, 64, 1, kShown, 0.97f, kSprite, At(102, 164)},
+    {kSlotGround, kGround, "ground", 250, 180, 512, 128, 1, kShown, 0.97f, Box(32, 232, 436, 149),
+     At(119, 166)},
+    {kSlotHill, kPlain, "hill", 177, 198, 128, 64, 1, kShown, 1, Box(122, 209, 229, 190), At(95, 227)},
+    {kSlotTap, kTap, "tap", 75, 106, 128, 64, 1, kShown, 0.94f, Box(39, 124, 104, 90), At(15, 150), SndWater},
+    // Off screen and never seen: shown by the tap, it lends the falling water its hit box and tooltip.
+    {kSlotTapWater, kPlain, "tap_water", -100, -100, 32, 32, 1, kClickable, 1, Box(38, 83, 57, 0),
+     At(73, 52)},
+    {kSlotTree, kTree, "tree", 366, 292, 128, 256, 1, kShown, 0.97f, Box(350, 330, 378, 208), At(362, 360)},
+    {kSlotHouse2, kHouse2, "house2", 320, 227, 64, 64, 1, kShown, 0.97f, Box(312, 238, 332, 210),
+     At(250, 260)},
+    {kSlotHouse1, kHouse1, "house1", 300, 231, 64, 64, 1, kShown, 0.97f, Box(282, 248, 313, 209),
+     At(250, 276)},
+    // The pit's parts all start at the pit's place; the pit moves them from there.
+    {kSlotPitBack, kPlain, "pit_back", 101, 195, 64, 64, 1, kVisible | kDecor, 1, kSprite, kCentre},
+    {kSlotPitGate, kPlain, "pit_gate", 101, 195, 64, 64, 1, kVisible | kDecor, 0.97f, kSprite, kCentre},
+    {kSlotPit, kPit, "pit", 101, 195, 64, 64, 1, kShown, 0.97f, Box(87, 219, 117, 202), At(32, 242)},
+    {kSlotLamp, kPitLamp, "lamp", 101, 195, 32, 32, 1, kVisible | kDecor, 1, kSprite, kCentre, SndLight},
+    {kSlotPitStrut, kPlain, "pit_strut", 101, 195, 16, 32, 1, kVisible | kDecor, 1, kSprite, kCentre},
+    {kSlotLever, kLever, "lever", 201, 190, 32, 128, 1, kShown, 0.97f, Box(184, 220, 216, 183), At(175, 169)},
+    {kSlotLeverBase, kPlain, "lever_base", 201, 192, 32, 32, 1, kShown | kDecor, 0.97f, kSprite, kCentre},
+    // The first layer is made clickable by the sky; the second only ever shows.
+    {kSlotClouds1, kClouds, "clouds", -1, -1, -1, -1, 1, 0, 1, kSprite, At(272, 450), kNoSound, 7},
+    {kSlotClouds2, kClouds, "clouds", -1, -1, -1, -1, 1, 0, 1, kSprite, At(272, 450), kNoSound, 10},
+    // Hidden until the machine breaks, or the story ends badly.
+    {kSlotGearwheel, kGearwheel, "gearwheel", 239, 71, 128, 128, 1, kClickable, 0.91f, kSprite, At(89, 70),
+     SndGearwheel},
+    // The score marker stays at full brightness whatever the light.
+    {kSlotState, kState, "state", 3, 250, 16, 32, 1, kShown, 1000.0f, kSprite, At(23, 470)},
+};
+
+TSceneObject* NewObject(const TObjectPlace& row) {
+    switch (row.Kind) {
+    case kPlain: return new TSceneObject;
+    case kSky: return new TSOSky;
+    case kBottom: return new TSOBottom;
+    case kBottomPiece: return new TSOBottomPiece;
+    case kPistonBase: return new TSOPistonBase;
+    case kPiston: return new TSOPiston;
+    case kLantern: return new TSOLantern;
+    case kGround: return new TSOGround;
+    case kTap: return new TSOTap;
+    case kTree: return new TSOTree;
+    case kHouse1: return new TSOHouse1;
+    case kHouse2: return new TSOHouse2;
+    case kPit: return new TSOPit;
+    case kPitLamp: return new TSOPitLamp;
+    case kLever: return new TSOLever;
+    case kGearwheel: return new TSOGearwheel;
+    case kState: return new TSOState;
+    case kClouds: return new TSOClouds(row.CloudCount);
+    }
+    return new TSceneObject;
+}
 
 // Puts an object into its slot of the playing field, freeing whatever stood there.
 void Put(int slot, TSceneObject* o) {
@@ -36,21 +166,19 @@ void Put(int slot, TSceneObject* o) {
     cell = o;
 }
 
-// Makes an object with the base set-up and puts it into its slot.
-template <class T>
-T* Place(int slot, const char* name, float x, float y, float w, float h, uint8_t frames, bool clickable,
-         bool visible, float light) {
-    T* o = CreateObject<T>(name, x, y, w, h, frames, clickable, visible, light);
-    Put(slot, o);
+// Makes the object of a row with its set-up and puts it into its slot.
+TSceneObject* Place(const TObjectPlace& row) {
+    TSceneObject* o = NewObject(row);
+    if (row.Kind != kClouds)
+        o->Create(row.Name, row.X, row.Y, row.W, row.H, row.Frames, (row.Flags & kClickable) != 0,
+                  (row.Flags & kVisible) != 0, row.Light);
+    if (row.HitBox.Given) o->SetHitRect(row.HitBox.X1, row.HitBox.Y1, row.HitBox.X2, row.HitBox.Y2);
+    if (row.Hint.Given) o->SetHintAnchor(row.Hint.X, row.Hint.Y);
+    if (row.Flags & kDecor) o->Pickable = false;
+    Put(row.Slot, o);
     return o;
 }
 
-void HitBox(TSceneObject* o, const Rect& r) { o->SetHitRect(r.X1, r.Y1, r.X2, r.Y2); }
-
-// Decorations are drawn but take no part in hover and tooltips.
-void Decoration(TSceneObject* o) { o->Pickable = false; }
-
-constexpr Rect kBottomBox{45, 160, 436, 52};
 constexpr Color4 kWhite{1, 1, 1, 1};
 
 // One story emitter: its name on the state lines, its kind and where and how big it is made.
@@ -63,7 +191,6 @@ struct TEmitterPlace {
     Color4 Colour;
 };
 
-// In the order they are made: each one's spawns draw from the random sequence.
 constexpr TEmitterPlace kEmitters[kStoryEmitters] = {
     {TStoryEmitter::Stars, "stars", kPEStars, 286, 244, 100, kWhite},
     {TStoryEmitter::Rain, "rain", kPERain, 0, 0, 200, kWhite},
@@ -81,128 +208,25 @@ constexpr TEmitterPlace kEmitters[kStoryEmitters] = {
 };
 
 // What an emitter needs beyond its row, done as soon as it is made.
-void Finish(TStoryEmitter id, TParticlesEmitter* e, TSOLantern* const lanterns[4]) {
-    switch (id) {
-    case TStoryEmitter::Storm:
-        static_cast<TPERain*>(e)->SpeedFactor = 2.0f; // heavy rain falls twice as fast
-        LinkSound(SndRain, &RainSoundState);
-        LinkSound(SndStorm, &StormSoundState);
-        break;
-    case TStoryEmitter::Leaves: e->Start(100); break;
-    default:
-        for (int k = 1; k <= 3; ++k)
-            if (id == LanternFlame(k)) lanterns[k]->FlameEmitter = StoryEmitterIndex(id);
-        break;
-    }
+void Finish(TStoryEmitter id, TParticlesEmitter& e) {
+    if (id == TStoryEmitter::Storm) static_cast<TPERain&>(e).SpeedFactor = 2.0f; // twice as fast
+    if (id == TStoryEmitter::Leaves) e.Start(100);
+    for (int k = 1; k <= 3; ++k)
+        if (id == LanternFlame(k))
+            if (auto* lantern = GameObjectAs<TSOLantern>(kLanternSlots[k]))
+                lantern->FlameEmitter = StoryEmitterIndex(id);
 }
+
 } // namespace
 
 void BuildGameScene() {
     if (!Game || !ParticlesEngine) return;
 
-    TSceneObject* o = Place<TSOSky>(kSlotSky, "sky", -1, -1, -1, -1, 1, true, true, 1.0f);
-    HitBox(o, {-100, -100, 600, 600});
-    o->SetHintAnchor(23, 470);
-    LinkSound(SndWind, &o->State);
-
-    o = Place<TSOBottom>(kSlotBottom, "bottom", 250, 52, 512, 256, 1, true, true, 0.94f);
-    HitBox(o, kBottomBox);
-    o->SetHintAnchor(204, 75);
-
-    o = Place<TSOBottomPiece>(kSlotBottomPiece, "bottom_piece", 345, -5, 128, 256, 2, true, true, 0.94f);
-    Decoration(o);
-
-    o = Place<TSOBottom>(kSlotBottomBack1, "bottom_back1", 150, 15, 128, 128, 1, true, true, 0.91f);
-    o->SetHintAnchor(204, 75);
-
-    o = Place<TSOBottom>(kSlotBottomBack2, "bottom_back2", 348, 31, 128, 256, 1, true, true, 0.91f);
-    HitBox(o, kBottomBox);
-    o->SetHintAnchor(204, 75);
-
-    TSceneObject* engine =
-        Place<TSOPistonBase>(kSlotPistonBase, "piston_base", 360, 110, 128, 64, 1, true, true, 0.94f);
-    HitBox(engine, {395, 134, 415, 90});
-    engine->SetHintAnchor(268, 154);
-
-    o = Place<TSOPiston>(kSlotPiston1, "piston1", 410, 120, 64, 16, 1, true, true, 0.91f);
-    Decoration(o);
-
-    TSOPiston* piston2 = Place<TSOPiston>(kSlotPiston2, "piston2", 410, 103, 64, 16, 1, true, true, 0.91f);
-    piston2->Phase = 1.0f; // a radian ahead of the first
-    Decoration(piston2);
-    LinkSound(SndEngine, &engine->State);
-
-    TSOLantern* lanterns[4] = {nullptr};
-    lanterns[1] = Place<TSOLantern>(kSlotLantern1, "lantern1", -100, 247, 64, 64, 1, true, true, 0.97f);
-    lanterns[1]->SetHintAnchor(39, 290);
-    lanterns[2] = Place<TSOLantern>(kSlotLantern2, "lantern2", 600, 174, 64, 64, 1, true, true, 0.97f);
-    lanterns[2]->SetHintAnchor(435, 218);
-    lanterns[3] = Place<TSOLantern>(kSlotLantern3, "lantern3", 128, -100, 64, 64, 1, true, true, 0.97f);
-    lanterns[3]->SetHintAnchor(102, 164);
-    LinkSound(SndLantern, &LanternSoundState);
-
-    o = Place<TSOGround>(kSlotGround, "ground", 250, 180, 512, 128, 1, true, true, 0.97f);
-    HitBox(o, {32, 232, 436, 149});
-    o->SetHintAnchor(119, 166);
-
-    o = Place<TSceneObject>(kSlotHill, "hill", 177, 198, 128, 64, 1, true, true, 1.0f);
-    HitBox(o, {122, 209, 229, 190});
-    o->SetHintAnchor(95, 227);
-
-    o = Place<TSOTap>(kSlotTap, "tap", 75, 106, 128, 64, 1, true, true, 0.94f);
-    HitBox(o, {39, 124, 104, 90});
-    o->SetHintAnchor(15, 150);
-    LinkSound(SndWater, &o->State);
-
-    // Off screen and never seen: it lends the falling water its hit box and tooltip.
-    o = Place<TSceneObject>(kSlotTapWater, "tap_water", -100, -100, 32, 32, 1, true, false, 1.0f);
-    HitBox(o, {38, 83, 57, 0});
-    o->SetHintAnchor(73, 52);
-
-    o = Place<TSOTree>(kSlotTree, "tree", 366, 292, 128, 256, 1, true, true, 0.97f);
-    HitBox(o, {350, 330, 378, 208});
-    o->SetHintAnchor(362, 360);
-
-    o = Place<TSOHouse2>(kSlotHouse2, "house2", 320, 227, 64, 64, 1, true, true, 0.97f);
-    HitBox(o, {312, 238, 332, 210});
-    o->SetHintAnchor(250, 260);
-
-    o = Place<TSOHouse1>(kSlotHouse1, "house1", 300, 231, 64, 64, 1, true, true, 0.97f);
-    HitBox(o, {282, 248, 313, 209});
-    o->SetHintAnchor(250, 276);
-
-    Decoration(Place<TSceneObject>(kSlotPitBack, "pit_back", 101, 195, 64, 64, 1, false, true, 1.0f));
-    Decoration(Place<TSceneObject>(kSlotPitGate, "pit_gate", 101, 195, 64, 64, 1, false, true, 0.97f));
-
-    o = Place<TSOPit>(kSlotPit, "pit", 101, 195, 64, 64, 1, true, true, 0.97f);
-    HitBox(o, {87, 219, 117, 202});
-    o->SetHintAnchor(32, 242);
-
-    o = Place<TSOPitLamp>(kSlotLamp, "lamp", 101, 195, 32, 32, 1, false, true, 1.0f);
-    Decoration(o);
-    LinkSound(SndLight, &o->State);
-
-    Decoration(Place<TSceneObject>(kSlotPitStrut, "pit_strut", 101, 195, 16, 32, 1, false, true, 1.0f));
-
-    o = Place<TSOLever>(kSlotLever, "lever", 201, 190, 32, 128, 1, true, true, 0.97f);
-    HitBox(o, {184, 220, 216, 183});
-    o->SetHintAnchor(175, 169);
-
-    Decoration(Place<TSceneObject>(kSlotLeverBase, "lever_base", 201, 192, 32, 32, 1, true, true, 0.97f));
-
-    for (int slot : {kSlotClouds1, kSlotClouds2}) {
-        TSOClouds* clouds = new TSOClouds(slot == kSlotClouds1 ? 7 : 10);
-        clouds->SetHintAnchor(272, 450);
-        Put(slot, clouds);
+    for (const TObjectPlace& row : kObjects) {
+        TSceneObject* o = Place(row);
+        if (row.Sound != kNoSound) LinkSound(row.Sound, &o->State);
     }
-
-    o = Place<TSOGearwheel>(kSlotGearwheel, "gearwheel", 239, 71, 128, 128, 1, true, false, 0.91f);
-    o->SetHintAnchor(89, 70);
-    LinkSound(SndGearwheel, &o->State);
-
-    // The score marker stays at full brightness whatever the light.
-    o = Place<TSOState>(kSlotState, "state", 3, 250, 16, 32, 1, true, true, 1000.0f);
-    o->SetHintAnchor(23, 470);
+    if (auto* piston2 = GameObjectAs<TSOPiston>(kSlotPiston2)) piston2->Phase = 1.0f; // a radian ahead
 
     // The flower bed is drawn in its slot, between the tree and the houses.
     auto* bed = new TSOParticles(kPEFlowers, MakeVec3(250, 183, 0), 30, 1.5f);
@@ -216,9 +240,14 @@ void BuildGameScene() {
     for (const TEmitterPlace& row : kEmitters) {
         int32_t& index = StoryEmitterIndex(row.Id);
         index = ParticlesEngine->AddEmitter(row.Kind, MakeVec3(row.X, row.Y, 0), row.Count, row.Colour);
-        TParticlesEmitter* e = ParticlesEngine->Emitter(index);
-        if (!e) continue;
-        e->Name = row.Name;
-        Finish(row.Id, e, lanterns);
+        if (TParticlesEmitter* e = ParticlesEngine->Emitter(index)) {
+            e->Name = row.Name;
+            Finish(row.Id, *e);
+        }
     }
+
+    // The weather's loops follow the bytes UpdateWeather sets every step.
+    LinkSound(SndLantern, &LanternSoundState);
+    LinkSound(SndRain, &RainSoundState);
+    LinkSound(SndStorm, &StormSoundState);
 }
