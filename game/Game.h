@@ -32,10 +32,10 @@ public:
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
-    void AdvanceStage(int delta);
+    void AdvanceStage(int delta); // the next stage and what it brings (Story.cpp)
     void StartEvent(int seconds);
     void StopEvent();
-    void EventExpired();
+    void EventExpired(); // the timed event's end, decided by the stage (Story.cpp)
     void Update(float dt);
     void Click();
     void Draw();        // the game frame

@@ -1,7 +1,7 @@
 #include "game/SOBottomPiece.h"
 
 #include "game/Game.h"
-#include "game/Timer.h"
+#include "game/Story.h"
 #include "shell/Random.h"
 
 void TSOBottomPiece::Init() { FallTime = 3000; }
@@ -10,16 +10,11 @@ void TSOBottomPiece::Update(float dt) {
     TSceneObject::Update(dt);
     // The piece moves with the bottom it belongs to.
     if (TSceneObject* bottom = GameObject(kSlotBottom)) Shake = bottom->Shake;
-    if (State == 1) return;
+    if (State == kFixed) return;
 
     const float old = FallTime;
     if (FallTime > -10000) FallTime -= dt;
-    if (FallTime < 0 && old >= 0) {
-        // It breaks away: a flash of lightning, and the story moves on three seconds later.
-        StopEmitterOver(TStoryEmitter::Stones, 2000);
-        if (ThunderTimer) ThunderTimer->Start(static_cast<float>(200 + 200.0L * Random()));
-        if (Game) Game->StartEvent(3);
-    }
+    if (FallTime < 0 && old >= 0) BottomPieceBreaksAway();
     if (FallTime > -1000) {
         // Trembles harder the closer it comes to breaking away.
         const float u = Random();

@@ -1,6 +1,7 @@
 #include "game/SOGround.h"
 
 #include "game/Game.h"
+#include "game/Story.h"
 #include "particles/PEFlowers.h"
 #include "particles/SOParticles.h"
 
@@ -9,10 +10,7 @@ void TSOGround::Click() {
     if (bed)
         if (auto* flowers = static_cast<TPEFlowers*>(GameEmitter(bed->EmitterIndex)))
             flowers->SwayTarget = 3.5f; // the flowers shiver and calm down again
-    if (Game && Game->Stage == 2 && EmitterActive(TStoryEmitter::Rain)) {
-        if (bed) bed->StartEmitter(2000);
-        Game->AdvanceStage(+1);
-    }
+    BloomFlowers();
 }
 
 void TSOGround::Draw() { TSceneObject::Draw(); }

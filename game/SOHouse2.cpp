@@ -4,9 +4,9 @@
 #include "particles/ParticlesEmitter.h"
 
 void TSOHouse2::Click() {
-    ToggleState(1, 2);
-    if (State == 1) StopEmitterOver(TStoryEmitter::Smoke2, 1000);
-    if (State == 2) StartEmitterOver(TStoryEmitter::Smoke2, 1000);
+    ToggleState(kDark, kLit);
+    if (State == kDark) StopEmitterOver(TStoryEmitter::Smoke2, 1000);
+    if (State == kLit) StartEmitterOver(TStoryEmitter::Smoke2, 1000);
 }
 
 void TSOHouse2::Update(float dt) {

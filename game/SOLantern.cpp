@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "game/Story.h"
 #include "particles/ParticlesEmitter.h"
 #include "render/Models.h"
 #include "render/Textures.h"
@@ -26,17 +27,12 @@ void TSOLantern::Init() {
 
 void TSOLantern::Click() {
     if (!Game) return;
-    if (Game->Stage == 1) {
-        Game->AdvanceStage(+1);
-        // Found: all three come in and stay.
-        if (auto* l = GameObjectAs<TSOLantern>(kSlotLantern1)) l->Target.x = 67;
-        if (auto* l = GameObjectAs<TSOLantern>(kSlotLantern2)) l->Target.x = 429;
-        if (auto* l = GameObjectAs<TSOLantern>(kSlotLantern3)) l->Target.y = 124;
-    }
+    FindLanterns();
+    // From stage 4 on a lantern is lit and put out by hand.
     if (Game->Stage >= 4) {
-        ToggleState(1, 2);
-        if (State == 1) StopEmitterOver(FlameEmitter, static_cast<float>(1000 + 2000.0L * Random()));
-        if (State == 2) StartEmitterOver(FlameEmitter, static_cast<float>(1000 + 2000.0L * Random()));
+        ToggleState(kOut, kBurning);
+        if (State == kOut) StopEmitterOver(FlameEmitter, static_cast<float>(1000 + 2000.0L * Random()));
+        if (State == kBurning) StartEmitterOver(FlameEmitter, static_cast<float>(1000 + 2000.0L * Random()));
     }
 }
 
@@ -58,7 +54,7 @@ void TSOLantern::Update(float dt) {
     Shake.y =
         static_cast<float>(4 * (Phase + 1.0L) * std::cos(0.0005L * t + ph) * std::sin(0.0003L * t + ph));
 
-    approach(Glow, static_cast<float>(dt * 0.0003L), State == 2 ? 0.3f : -0.1f);
+    approach(Glow, static_cast<float>(dt * 0.0003L), State == kBurning ? 0.3f : -0.1f);
     if (TParticlesEmitter* e = GameEmitter(FlameEmitter)) e->Origin = FlamePlace(*this);
 }
 

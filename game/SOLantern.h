@@ -7,6 +7,9 @@
 
 class TSOLantern : public TSceneObject {
 public:
+    static constexpr uint8_t kOut = 1;
+    static constexpr uint8_t kBurning = 2; // flame and halo
+
     int32_t FlameEmitter = -1; // engine index of its flame; set by the scene construction
     float Phase = 0;           // 0..1, offsets its bobbing from the others
     float Glow = 0;            // opacity of its halo; not drawn while below 0

@@ -3,11 +3,11 @@
 #include "audio/Sound.h"
 
 void TSOLever::Click() {
-    ToggleState(1, 2);
+    ToggleState(kOff, kOn);
     PlaySound(SndLever);
 }
 
 void TSOLever::Update(float dt) {
     TSceneObject::Update(dt);
-    approach(Angle, static_cast<float>(dt * 0.07L), State == 2 ? -30.0f : 30.0f);
+    approach(Angle, static_cast<float>(dt * 0.07L), State == kOn ? -30.0f : 30.0f);
 }

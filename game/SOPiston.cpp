@@ -13,7 +13,7 @@ void TSOPiston::Update(float dt) {
     TSceneObject::Update(dt);
     // A stopped piston pulls back to 25 units left of rest; a running one swings 25 either side.
     float target = RestX - 25;
-    if (State == 2)
+    if (State == kRunning)
         target =
             static_cast<float>(RestX + 25 * std::sin(static_cast<long double>(GameTime) * 0.015L + Phase));
     approach(Position.x,

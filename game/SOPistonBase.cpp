@@ -1,8 +1,10 @@
 #include "game/SOPistonBase.h"
 
 #include "game/Game.h"
+#include "game/SOPiston.h"
 
 namespace {
+// The pistons count their states as the engine does.
 void SetPistons(uint8_t state) {
     for (int slot : {kSlotPiston1, kSlotPiston2})
         if (TSceneObject* p = GameObject(slot)) p->SetState(state);
@@ -10,17 +12,17 @@ void SetPistons(uint8_t state) {
 } // namespace
 
 void TSOPistonBase::Click() {
-    ToggleState(1, 2);
-    if (State == 2) RunTime = 8000;
+    ToggleState(kStopped, kRunning);
+    if (State == kRunning) RunTime = 8000;
     SetPistons(State);
 }
 
 void TSOPistonBase::Update(float dt) {
     TSceneObject::Update(dt);
-    if (State != 2) return;
+    if (State != kRunning) return;
     RunTime -= dt;
     if (RunTime < 0) {
-        SetState(1);
-        SetPistons(1);
+        SetState(kStopped);
+        SetPistons(TSOPiston::kStopped);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "game/Game.h"
+#include "game/SOPitLamp.h"
 
 namespace {
 // The pit cannot be opened once the story has ended badly.
@@ -9,10 +10,10 @@ bool Sealed() { return Game && Game->Stage == 5 && Game->Score <= 0; }
 } // namespace
 
 void TSOPit::Click() {
-    ToggleState(1, 2);
-    if (Sealed()) SetState(1);
-    if (State == 1)
-        if (TSceneObject* lamp = GameObject(kSlotLamp)) lamp->SetState(1);
+    ToggleState(kClosed, kOpen);
+    if (Sealed()) SetState(kClosed);
+    if (State == kClosed)
+        if (TSceneObject* lamp = GameObject(kSlotLamp)) lamp->SetState(TSOPitLamp::kDark);
     if (!Sealed()) PlaySound(SndPit);
 }
 
@@ -26,16 +27,16 @@ void TSOPit::Update(float dt) {
     const Vec3 p = Position;
 
     // The strut and the lamp rise only once the gate has slid far enough aside.
-    const bool open = State == 2 && p.x + 15.0L < gate->Position.x;
+    const bool open = State == kOpen && p.x + 15.0L < gate->Position.x;
     approach(strut->Position.y, static_cast<float>(dt * 0.02L), p.y + (open ? 17 : 5));
     approach(lamp->Position.y, static_cast<float>(dt * 0.03L), p.y + (open ? 28 : -5));
     if (p.y + 27.0L > lamp->Position.y) {
         // Not fully up: the lamp stays dark.
-        if (lamp->State == 2) lamp->SetState(1);
+        if (lamp->State == TSOPitLamp::kLit) lamp->SetState(TSOPitLamp::kDark);
     } else if (lever && lever->State != lamp->State) {
-        lamp->SetState(lever->State);
+        lamp->SetState(lever->State); // dark while the lever is off, lit while on
     }
     // The gate closes only once the lamp has sunk below the hatch.
-    const bool keepOpen = State == 2 || lamp->Position.y > p.y;
+    const bool keepOpen = State == kOpen || lamp->Position.y > p.y;
     approach(gate->Position.x, static_cast<float>(dt * 0.02L), p.x + (keepOpen ? 18 : 0));
 }

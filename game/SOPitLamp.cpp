@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "game/SOPit.h"
+#include "game/Story.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Random.h"
@@ -21,9 +23,9 @@ void TSOPitLamp::Init() {
 
 void TSOPitLamp::SetState(uint8_t state) {
     TSceneObject::SetState(state);
-    if (Beam > 0 || State == 2) Flicker = 0.5f;
-    if (State == 1) StopEmitterOver(TStoryEmitter::Gleams, 1000);
-    if (State == 2) StartEmitterOver(TStoryEmitter::Gleams, 5000);
+    if (Beam > 0 || State == kLit) Flicker = 0.5f;
+    if (State == kDark) StopEmitterOver(TStoryEmitter::Gleams, 1000);
+    if (State == kLit) StartEmitterOver(TStoryEmitter::Gleams, 5000);
 }
 
 void TSOPitLamp::Update(float dt) {
@@ -36,22 +38,17 @@ void TSOPitLamp::Update(float dt) {
     VecNormalize(d);
     float aim = static_cast<float>(ArcCos(-d.x) * 180.0L / kPi - 90);
     TSceneObject* pit = GameObject(kSlotPit);
-    if (pit && pit->State == 1) aim = 0;
+    if (pit && pit->State == TSOPit::kClosed) aim = 0;
     if (!(aim >= -kMaxAim)) aim = -kMaxAim;
     if (aim > kMaxAim) aim = kMaxAim;
     approach(Angle, static_cast<float>(dt * (std::fabs(static_cast<long double>(aim) - Angle) + 1) * 0.004L),
              aim);
 
     approach(Flicker, static_cast<float>(dt * 0.0005L), -1);
-    if (Random() > 1.0L - Flicker) Beam = static_cast<float>(Random() + (State - 1) * 0.5L);
-    if (Flicker < 0) Beam = State == 2 ? 1.0f : -1.0f;
+    if (Random() > 1.0L - Flicker) Beam = static_cast<float>(Random() + (State - kDark) * 0.5L);
+    if (Flicker < 0) Beam = State == kLit ? 1.0f : -1.0f;
 
-    // A lit lamp calms the storm.
-    if (Game->Stage == 3 && State == 2) {
-        approach(Game->WindTarget, static_cast<float>(dt * 0.001L), 1);
-        approach(Game->SkyTarget, static_cast<float>(dt * 0.00002L), 1);
-        if (Game->SkyTarget > 0.95f) Game->AdvanceStage(+1);
-    }
+    CalmStorm(*this, dt);
 }
 
 void TSOPitLamp::Draw() {

@@ -9,7 +9,7 @@ void TSOSky::Click() {
         clouds->Enable();
         clouds->Show();
     }
-    SetState(2);
+    SetState(kWindy);
     Game->SkyTarget = 0.9f;
     Game->LightTarget = 0.95f;
     Game->WindTarget = 1.0f;

@@ -4,13 +4,13 @@
 #include "particles/ParticlesEmitter.h"
 
 void TSOTap::Click() {
-    ToggleState(1, 2);
-    if (State == 1)
+    ToggleState(kClosed, kOpen);
+    if (State == kClosed)
         StopEmitterOver(TStoryEmitter::Water, 0);
     else
         StartEmitterOver(TStoryEmitter::Water, 2000);
     // The sprite lends the falling water its hit box and tooltip.
-    if (TSceneObject* water = GameObject(kSlotTapWater)) water->Visible = State == 2;
+    if (TSceneObject* water = GameObject(kSlotTapWater)) water->Visible = State == kOpen;
 }
 
 void TSOTap::Update(float dt) {

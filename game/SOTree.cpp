@@ -2,17 +2,14 @@
 
 #include "audio/Sound.h"
 #include "game/Game.h"
+#include "game/Story.h"
 #include "particles/PELeaves.h"
 
 void TSOTree::Click() {
     auto* leaves = static_cast<TPELeaves*>(GameEmitter(TStoryEmitter::Leaves));
     if (leaves) leaves->SwayTarget = 3.5f;
     PlaySound(SndTree);
-    if (Game && Game->Stage == 2 && EmitterActive(TStoryEmitter::Rain)) {
-        SetState(2);
-        if (leaves) leaves->Shedding = true; // the leaves come loose and blow away
-        Game->AdvanceStage(-1);
-    }
+    StripTree(*this);
 }
 
 void TSOTree::Update(float dt) {

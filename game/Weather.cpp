@@ -26,7 +26,7 @@ void UpdateWeather(float /*dt*/) {
         lanterns[k] = GameObjectAs<TSOLantern>(kLanternSlots[k]);
     bool burning = false;
     for (int k = 1; k <= 3; ++k)
-        if (lanterns[k] && lanterns[k]->State == 2) burning = true;
+        if (lanterns[k] && lanterns[k]->State == TSOLantern::kBurning) burning = true;
     // Lantern 1 comes in from the left edge: its x tells whether the lanterns are on screen.
     if (burning && lanterns[1] && lanterns[1]->Position.x > 0) LanternSoundState = 2;
 

@@ -22,7 +22,7 @@ void TSceneObject::Create(const std::string& name, float x, float y, float w, fl
     LightResponse = lightResponse;
     SetHitRect(x - w / 2, y + h / 2, x + w / 2, y - h / 2);
     HintAnchor = Position;
-    State = 1;
+    State = kRest;
     FrameCount = frames == 0 ? 1 : frames;
     Frames.assign(FrameCount, 0);
     Hints.assign(FrameCount, std::string());

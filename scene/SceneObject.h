@@ -12,6 +12,8 @@
 
 class TSceneObject {
 public:
+    static constexpr uint8_t kRest = 1; // the state every object is made in
+
     uint8_t State = 0;      // current state from 1 (Create); for multi-frame objects also the frame shown
     uint8_t PrevState = 0;  // state before the last SetState: the frame faded out; 0 = none yet
     uint8_t FrameCount = 0; // texture frames, at least 1 once Create has run
