@@ -29,4 +29,9 @@ protected:
         delete ParticlesEngine;
         ParticlesEngine = nullptr;
     }
+    // A white emitter of the kind, made by the engine, seen as its class T.
+    template <class T> T* Make(TEmitterKind kind, Vec3 origin, int count) {
+        return static_cast<T*>(ParticlesEngine->Emitter(
+            ParticlesEngine->AddEmitter(kind, origin, count, MakeColor4(1, 1, 1, 1))));
+    }
 };
