@@ -4,7 +4,10 @@
 #include "game/SOPiston.h"
 
 namespace {
-// The pistons count their states as the engine does.
+// The pistons count their states as the engine does, so they take its state as it is.
+static_assert(TSOPiston::kStopped == TSOPistonBase::kStopped &&
+              TSOPiston::kRunning == TSOPistonBase::kRunning);
+
 void SetPistons(uint8_t state) {
     for (int slot : {kSlotPiston1, kSlotPiston2})
         if (TSceneObject* p = GameObject(slot)) p->SetState(state);

@@ -2,9 +2,13 @@
 
 #include "audio/Sound.h"
 #include "game/Game.h"
+#include "game/SOLever.h"
 #include "game/SOPitLamp.h"
 
 namespace {
+// The raised lamp takes the lever's state as it is.
+static_assert(TSOPitLamp::kDark == TSOLever::kOff && TSOPitLamp::kLit == TSOLever::kOn);
+
 // The pit cannot be opened once the story has ended badly.
 bool Sealed() { return Game && Game->Stage == 5 && Game->Score <= 0; }
 } // namespace
@@ -34,7 +38,7 @@ void TSOPit::Update(float dt) {
         // Not fully up: the lamp stays dark.
         if (lamp->State == TSOPitLamp::kLit) lamp->SetState(TSOPitLamp::kDark);
     } else if (lever && lever->State != lamp->State) {
-        lamp->SetState(lever->State); // dark while the lever is off, lit while on
+        lamp->SetState(lever->State);
     }
     // The gate closes only once the lamp has sunk below the hatch.
     const bool keepOpen = State == kOpen || lamp->Position.y > p.y;
