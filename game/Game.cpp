@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <array>
+
 #include "audio/Music.h"
 #include "game/Timer.h"
 #include "game/Weather.h"
@@ -11,7 +13,12 @@ bool StormFlag = false;
 long double GameTime = 0;
 
 namespace {
-int32_t StoryEmitters[kStoryEmitters] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+// Every index -1 (no emitter) until the playing field is built.
+std::array<int32_t, kStoryEmitters> StoryEmitters = [] {
+    std::array<int32_t, kStoryEmitters> none{};
+    none.fill(-1);
+    return none;
+}();
 } // namespace
 
 int32_t& StoryEmitterIndex(TStoryEmitter e) { return StoryEmitters[static_cast<int>(e)]; }

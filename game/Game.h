@@ -67,7 +67,7 @@ enum class TStoryEmitter : uint8_t {
     Stones, // fall from the loosened bottom piece
     Gleams, // the searchlight's gleams
 };
-constexpr int kStoryEmitters = 13;
+constexpr int kStoryEmitters = static_cast<int>(TStoryEmitter::Gleams) + 1;
 // Lantern k's flame, k 1..3.
 constexpr TStoryEmitter LanternFlame(int k) {
     return static_cast<TStoryEmitter>(static_cast<int>(TStoryEmitter::Flame1) + k - 1);

@@ -1,6 +1,8 @@
 // The playing field: every object in its slot, the hints, the story's emitters and the loops
 // linked to the states that switch them. Both tables are read top to bottom, in the order the
 // things are made, because making them draws from the random sequence.
+#include <iterator>
+
 #include "audio/Sound.h"
 #include "game/Game.h"
 #include "game/SOBottom.h"
@@ -191,7 +193,7 @@ struct TEmitterPlace {
     Color4 Colour;
 };
 
-constexpr TEmitterPlace kEmitters[kStoryEmitters] = {
+constexpr TEmitterPlace kEmitters[] = {
     {TStoryEmitter::Stars, "stars", kPEStars, 286, 244, 100, kWhite},
     {TStoryEmitter::Rain, "rain", kPERain, 0, 0, 200, kWhite},
     {TStoryEmitter::Storm, "storm", kPERain, 0, 0, 400, kWhite},
@@ -206,6 +208,15 @@ constexpr TEmitterPlace kEmitters[kStoryEmitters] = {
     {TStoryEmitter::Stones, "stones", kPEStones, 340, 55, 5, Color4{0.91f, 0.91f, 0.91f, 1}},
     {TStoryEmitter::Gleams, "gleams", kPEGleams, 250, 500, 30, kWhite},
 };
+
+// Every story emitter once, in the order of their names.
+constexpr bool ListsEveryEmitterOnce() {
+    if (std::size(kEmitters) != kStoryEmitters) return false;
+    for (int i = 0; i < kStoryEmitters; ++i)
+        if (static_cast<int>(kEmitters[i].Id) != i) return false;
+    return true;
+}
+static_assert(ListsEveryEmitterOnce());
 
 // What an emitter needs beyond its row, done as soon as it is made.
 void Finish(TStoryEmitter id, TParticlesEmitter& e) {
