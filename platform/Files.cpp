@@ -40,6 +40,21 @@ std::string AbsolutePath(const std::string& path) {
     return here == "./" ? path : here + path;
 }
 
+std::string XdgConfigFolder(const char* xdgConfigHome, const char* home, const std::string& program) {
+    std::string base;
+    if (xdgConfigHome && xdgConfigHome[0] == '/') {
+        base = xdgConfigHome;
+    } else if (home && home[0] == '/') {
+        base = home;
+        if (base.back() != '/') base += '/';
+        base += ".config";
+    } else {
+        return {};
+    }
+    if (base.back() != '/') base += '/';
+    return base + program + "/";
+}
+
 std::string CurrentFolder() {
     char buf[4096];
 #ifdef _WIN32

@@ -22,6 +22,12 @@ std::string AbsolutePath(const std::string& path);
 std::string CurrentFolder();
 bool EnterFolder(const std::string& path);
 
+// A program's settings folder by the XDG base directory rules, with a "/" at its end:
+// $XDG_CONFIG_HOME/<program>/, or $HOME/.config/<program>/ when XDG_CONFIG_HOME is unset, empty
+// or relative (the rules have a relative one ignored). Empty when HOME is no absolute path
+// either. Takes the variables' values (null when unset) rather than reading the environment.
+std::string XdgConfigFolder(const char* xdgConfigHome, const char* home, const std::string& program);
+
 // Reads a whole file into bytes; false when it cannot be opened or is larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes = 64u << 20);
 

@@ -77,6 +77,10 @@ public:
     virtual std::string ExecutableDir() = 0;
     // The executable's full path.
     virtual std::string ExecutablePath() = 0;
+    // The player's own settings folder with a trailing "/", read before options.ini beside the
+    // executable; empty where the platform keeps none (Windows, and the scripted platform unless
+    // a test names one), so that replays never depend on the machine's user.
+    virtual std::string UserConfigDir() { return {}; }
 };
 
 // The platform the shell runs on; set by the main function before anything else runs.

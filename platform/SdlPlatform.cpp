@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Files.h"
 #include "platform/GlAttributes.h"
 #include "platform/PngImage.h"
 
@@ -266,5 +267,13 @@ std::string SdlPlatform::ExecutablePath() {
     if (n <= 0) return ExecutableDir() + "velmo";
     buf[n] = '\0';
     return buf;
+#endif
+}
+
+std::string SdlPlatform::UserConfigDir() {
+#ifdef _WIN32
+    return {}; // the Windows game keeps to options.ini beside velmo.exe
+#else
+    return XdgConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), "velmo");
 #endif
 }

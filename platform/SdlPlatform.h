@@ -31,6 +31,7 @@ public:
     uint32_t RandomSeed() override;
     std::string ExecutableDir() override;
     std::string ExecutablePath() override;
+    std::string UserConfigDir() override;
 
 private:
     bool InClientArea(int x, int y) const; // window coordinates, pixels

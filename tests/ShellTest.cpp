@@ -2,10 +2,14 @@
 // size and place.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
+#include "platform/SdlPlatform.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
@@ -51,6 +55,33 @@ struct SettingsPlatform {
     }
     ~SettingsPlatform() { CurrentPlatform = Saved; }
 };
+
+// The globals LoadOptions sets, as a case expects them.
+struct Settings {
+    float scale;
+    int sounds, music;
+    const char* local;
+    bool developer, logo;
+};
+
+void ExpectSettings(const Settings& want, const std::string& where) {
+    EXPECT_FLOAT_EQ(Screen.Scale, want.scale) << where;
+    EXPECT_EQ(SoundVolume, want.sounds) << where;
+    EXPECT_EQ(MusicVolume, want.music) << where;
+    EXPECT_EQ(Language, want.local) << where;
+    EXPECT_EQ(DeveloperMode, want.developer) << where;
+    EXPECT_EQ(ShowLogo, want.logo) << where;
+}
+
+// The defaults again, for the tests that follow.
+void ResetSettings() {
+    Language.clear();
+    Screen.Scale = 1.0f;
+    SoundVolume = 70;
+    MusicVolume = 100;
+    ShowLogo = true;
+    DeveloperMode = false;
+}
 
 } // namespace
 
@@ -214,10 +245,7 @@ TEST(Shell, OptionsAreReadAndClamped) {
     SettingsPlatform settings(o);
     struct Case {
         const char* file;
-        float scale;
-        int sounds, music;
-        const char* local;
-        bool developer, logo;
+        Settings want;
     } cases[] = {
         {nullptr, 1.0f, 70, 100, "", false, true},
         {"[Video]\nScreen=150\n[Audio]\nSounds=150\nMusic=0\n", 1.5f, 150, 0, "", false, true},
@@ -234,12 +262,7 @@ TEST(Shell, OptionsAreReadAndClamped) {
         if (c.file) std::ofstream(dir + "/options.ini") << c.file;
         Language = "stale";
         LoadOptions();
-        EXPECT_FLOAT_EQ(Screen.Scale, c.scale) << (c.file ? c.file : "no file");
-        EXPECT_EQ(SoundVolume, c.sounds);
-        EXPECT_EQ(MusicVolume, c.music);
-        EXPECT_EQ(Language, c.local);
-        EXPECT_EQ(DeveloperMode, c.developer);
-        EXPECT_EQ(ShowLogo, c.logo);
+        ExpectSettings(c.want, c.file ? c.file : "no file");
     }
     // A language code is joined into paths only as a plain folder name.
     for (const char* unsafe : {"../..", "..", ".", "en/../../etc", "a\\b"}) {
@@ -249,12 +272,83 @@ TEST(Shell, OptionsAreReadAndClamped) {
     }
     Language = "ru";
     EXPECT_EQ(LanguageFolder(), "ru");
-    Language.clear();
-    Screen.Scale = 1.0f;
-    SoundVolume = 70;
-    MusicVolume = 100;
-    ShowLogo = true;
-    DeveloperMode = false;
+    ResetSettings();
+}
+
+// The player's own options.ini comes first, key by key; the file beside the executable fills in
+// what it lacks, then the defaults. Spoilt user files (garbage, a folder in the file's place, a
+// malformed number) fall back to the shared file instead of to the defaults.
+TEST(Shell, PlayerOptionsComeFirstKeyByKey) {
+    const std::string dir = MakeTempDir();
+    const std::string user = MakeTempDir() + "/";
+    ScriptedOptions o;
+    o.Dir = dir;
+    o.EnterDir = false;
+    o.UserConfigDir = user;
+    SettingsPlatform settings(o);
+    const char* const shared = "[Video]\nScreen=150\n[Audio]\nSounds=40\nMusic=60\n"
+                               "[Advanced]\nLocal=en\nDeveloper=1\nLogo=0\n";
+    struct Case {
+        const char* shared; // beside the executable; null: none
+        const char* user;   // the player's file; null: none, "/" : a folder in its place
+        Settings want;
+    } cases[] = {
+        {shared, nullptr, 1.5f, 40, 60, "en", true, false},
+        {shared, "[audio]\nsounds=90\n", 1.5f, 90, 60, "en", true, false},
+        {shared, "[Advanced]\nLocal=\nLogo=1\n", 1.5f, 40, 60, "", true, true},
+        {shared, "[Video]\nScreen=abc\n[Audio]\nMusic=0x10\n", 1.5f, 40, 16, "en", true, false},
+        {shared, "[Video]\nScreen=1000\n", 3.0f, 40, 60, "en", true, false},
+        {shared, "\x89PNG\r\n\x1a\n\xff\xfe[Vid", 1.5f, 40, 60, "en", true, false},
+        {shared, "/", 1.5f, 40, 60, "en", true, false},
+        {nullptr, "[Audio]\nMusic=0\n", 1.0f, 70, 0, "", false, true},
+    };
+    for (const Case& c : cases) {
+        std::remove((dir + "/options.ini").c_str());
+        std::remove((user + "options.ini").c_str()); // a file, or the empty folder of the last case
+        if (c.shared) std::ofstream(dir + "/options.ini") << c.shared;
+        if (c.user && std::string(c.user) == "/") {
+            ASSERT_TRUE(std::filesystem::create_directory(user + "options.ini"));
+        } else if (c.user) {
+            std::ofstream(user + "options.ini", std::ios::binary) << c.user;
+        }
+        LoadOptions();
+        ExpectSettings(c.want, c.user ? c.user : "no user file");
+    }
+    ResetSettings();
+}
+
+// Where the desktop game looks for the player's file: the XDG base directory rules, which ignore
+// an empty or relative XDG_CONFIG_HOME.
+TEST(Shell, PlayerOptionsFolderFollowsXdgRules) {
+    const struct {
+        const char* xdg; // XDG_CONFIG_HOME; null: unset
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/cfg", "/home/a", "/cfg/velmo/"},
+        {"/cfg/", "/home/a", "/cfg/velmo/"},
+        {nullptr, "/home/a", "/home/a/.config/velmo/"},
+        {"", "/home/a/", "/home/a/.config/velmo/"},
+        {"cfg", "/home/a", "/home/a/.config/velmo/"},
+        {"./cfg", nullptr, ""},
+        {nullptr, "", ""},
+        {nullptr, "home", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XdgConfigFolder(c.xdg, c.home, "velmo"), c.folder)
+            << (c.xdg ? c.xdg : "unset") << " / " << (c.home ? c.home : "unset");
+
+    // The desktop platform reads them from the environment.
+    const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string keepXdg = savedXdg ? savedXdg : "", keepHome = savedHome ? savedHome : "";
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_CONFIG_HOME", "relative/cfg", 1);
+    EXPECT_EQ(SdlPlatform().UserConfigDir(), "/home/player/.config/velmo/");
+    setenv("XDG_CONFIG_HOME", "/etc/xdg-player", 1);
+    EXPECT_EQ(SdlPlatform().UserConfigDir(), "/etc/xdg-player/velmo/");
+    savedXdg ? setenv("XDG_CONFIG_HOME", keepXdg.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    savedHome ? setenv("HOME", keepHome.c_str(), 1) : unsetenv("HOME");
 }
 
 TEST(Shell, ApplyScreenSizesAndCentresTheWindow) {
