@@ -12,15 +12,16 @@
 #include "platform/Platform.h"
 
 struct ScriptedOptions {
-    std::string Dir;           // runtime folder: the executable's folder and the current folder
-    bool EnterDir = true;      // make Dir the current folder (tests of one setting may not)
-    uint32_t Seed = 1;         // random seed handed to the game
-    int Fps = 60;              // loop passes per simulated second
-    std::string OutDir = ".";  // where screenshots are written
-    std::string UserConfigDir; // the player's settings folder a test stands in ("/" at its end)
-    int DesktopWidth = 1920;   // the desktop the window is placed on
+    std::string Dir;          // runtime folder: the executable's folder and the current folder
+    bool EnterDir = true;     // make Dir the current folder (tests of one setting may not)
+    uint32_t Seed = 1;        // random seed handed to the game
+    int Fps = 60;             // loop passes per simulated second
+    std::string OutDir = "."; // where screenshots are written
+    int DesktopWidth = 1920;  // the desktop the window is placed on
     int DesktopHeight = 1080;
     int FrameLeft = 0, FrameTop = 0, FrameRight = 0, FrameBottom = 0; // window decoration, px
+    // The player's settings folder a test stands in ("/" at its end); empty: none.
+    std::string UserConfigDir;
 };
 
 class ScriptedPlatform : public Platform {
