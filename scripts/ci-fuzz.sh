@@ -26,8 +26,6 @@ cmake --build "$build" -j "$jobs" --target velmo-fuzz velmo_content
 
 runtime="$build/runtime"
 seeds="$here/tests/fuzz/seeds"
-shared="${VELMO_SHARED_DIR:-$here/../shared}"
-[[ -d "$shared/testdata" ]] || shared=/work/shared
 work="$build/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work/artifacts"
@@ -46,7 +44,7 @@ smallest() { ls -S "$1"/*."$2" 2>/dev/null | tail -n "$3"; }
 
 corpus ini "$runtime"/options.ini "$runtime"/local/*/*.ini "$seeds"/ini/*
 corpus png $(smallest "$runtime/textures" png 24) $(smallest "$runtime/local/en" png 2) \
-  "$shared"/testdata/pngsuite/png/*.png
+  "$here"/tests/pngsuite/png/*.png
 corpus wav $(smallest "$runtime/sound" wav 4) $(smallest "$runtime/sound/music" wav 1) "$seeds"/wav/*
 corpus glyph-order "$runtime"/local/*/font.txt "$runtime"/local/languages.txt "$seeds"/glyph-order/*
 corpus script "$here"/tests/scripts/*.txt "$seeds"/script/*

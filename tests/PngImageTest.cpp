@@ -179,7 +179,7 @@ TEST(PngImage, FileDecodingMatchesMemoryDecoding) {
 // picture in different encodings (interlaced or not, IDAT split differently, other compression
 // levels) must decode to the same pixels.
 TEST(PngImage, PublicSuite) {
-    const std::string dir = std::string(VELMO_SHARED_DIR) + "/testdata/pngsuite/png/";
+    const std::string dir = std::string(VELMO_PNGSUITE_DIR) + "/";
     std::vector<std::string> names;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
