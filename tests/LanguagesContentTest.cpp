@@ -239,6 +239,13 @@ TEST_P(LanguageContent, PicturesAreRgbaAndGlyphsStayInTheirCells) {
     }
 }
 
+// The developer overlay labels its figures with Russian words in every language ("фпс",
+// "частиц", "ветер" in code page 1251); the Russian sheet must draw them and the figures.
+TEST(LanguagesList, RussianFontDrawsTheOverlay) {
+    const std::string order = FirstLine(kLocal + "ru/font.txt").substr(0, 64);
+    ExpectInFont("\xF4\xEF\xF1 \xF7\xE0\xF1\xF2\xE8\xF6 \xE2\xE5\xF2\xE5\xF0 -0123456789,", order, "overlay");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageContent, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     ok = gen::GenerateLanguages(root) && ok;
     ok = gen::GenerateSounds(root) && ok;
     if (!ok) {
-        std::fprintf(stderr, "velmo-gen: some files could not be written below %s\n", root.c_str());
+        std::fprintf(stderr, "velmo-gen: some files below %s could not be made\n", root.c_str());
         return 1;
     }
     return 0;

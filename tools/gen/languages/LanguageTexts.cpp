@@ -14,10 +14,16 @@ namespace {
 // The default order of the bitmap font plus "@", which stands in for any missing character.
 const char* const kLatinOrder = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:+-=()[]{}|\"!?#/\\%^*`@";
 
-// Capitals of code page 1251 (А to Я, then Ё), digits and the punctuation the texts need.
+// Only what the Russian texts and the overlay's labels use, so that it fits the sheet: the
+// digits, the capitals of the texts (Ъ and Э are not among them), the overlay's lower-case
+// letters, the texts' punctuation and "@". The generator fails when a text needs more.
 const char* const kCyrillicOrder = " 0123456789"
-                                   "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ"
-                                   ".,:+-=()\"!?/%*@";
+                                   "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЮЯ"
+                                   "авеипрстфцч"
+                                   ".,-!?@";
+
+constexpr FontFace kHumorSans = {"Humor Sans", "fonts-humor-sans"};
+constexpr FontFace kSetoFont = {"SetoFont", "fonts-seto"};
 
 // Where each closing text starts, in the order end1_1 .. end1_5, end2_1 .. end2_4: the places
 // are the closing screen's, the same in every language.
@@ -38,7 +44,8 @@ LanguageTexts English() {
     LanguageTexts t;
     t.Code = "en";
     t.MenuName = "English";
-    t.Families = {"Humor Sans", "Comic Neue", "DejaVu Sans"};
+    t.Letters = kHumorSans;
+    t.Marks = kHumorSans;
     t.GlyphOrder = kLatinOrder;
     t.Title = "VELMO";
     t.Intro = "A SMALL VALLEY, AN OLD MACHINE, A SKY THAT WAITS.^B"
@@ -87,10 +94,17 @@ LanguageTexts Russian() {
     t.MenuName = "Русский";
     // Seto's Cyrillic capitals read well and look penned; its digits and marks are narrow
     // Japanese half-width forms, so those come from the English face.
-    t.Families = {"SetoFont", "Steve", "DejaVu Sans"};
-    t.MarkFamilies = {"Humor Sans", "Comic Neue", "DejaVu Sans"};
+    t.Letters = kSetoFont;
+    t.Marks = kHumorSans;
+    // Printed text wobbles each letter up or down by a tenth of an advance. Seto's capitals are
+    // round and their lower-case forms nearly as tall, so at the English height a lowered В
+    // already reads as "в"; lettered taller, a word like the title keeps reading as capitals.
+    t.CapHeight = 40.0;
     t.Cyrillic = true;
     t.GlyphOrder = kCyrillicOrder;
+    // The developer overlay labels its figures with these words in every language
+    // (game/GameDraw.cpp); only a Cyrillic sheet can hold them.
+    t.OverlayLabels = "фпс частиц ветер";
     t.Title = "ВЕЛЬМО";
     t.Intro = "МАЛЕНЬКАЯ ДОЛИНА, СТАРАЯ МАШИНА, НЕБО, КОТОРОЕ ЖДЁТ.^B"
               "ЗДЕСЬ ВСЁ ОТВЕЧАЕТ НА ЩЕЛЧОК.^B"

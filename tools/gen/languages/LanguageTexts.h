@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/gen/languages/Lettering.h"
+
 namespace gen {
 
 struct EndingText {
@@ -19,16 +21,18 @@ struct HintSection {
 };
 
 struct LanguageTexts {
-    std::string Code;                      // folder name under local/
-    std::string MenuName;                  // lettered on title.png for the language menu
-    std::vector<std::string> Families;     // fontconfig families to letter with, best first
-    std::vector<std::string> MarkFamilies; // for digits and punctuation; empty: Families
-    bool Cyrillic = false;                 // files in code page 1251 instead of ASCII
-    std::string GlyphOrder;                // font.txt: the characters of the sheet in cell order
-    std::string Title;                     // main.ini [main] title
-    std::string Intro;                     // main.ini [main] intro
-    std::vector<EndingText> Endings;       // end1_1 .. end1_5, end2_1 .. end2_4
-    std::vector<HintSection> GameHints;    // game.ini
+    std::string Code;                   // folder name under local/
+    std::string MenuName;               // lettered on title.png for the language menu
+    FontFace Letters;                   // letters of the sheet and title.png
+    FontFace Marks;                     // digits and punctuation of the sheet
+    double CapHeight = 34.0;            // px: a capital's height in its 64-px glyph cell
+    bool Cyrillic = false;              // files in code page 1251 instead of ASCII
+    std::string GlyphOrder;             // font.txt: the characters of the sheet in cell order
+    std::string OverlayLabels;          // words of the developer overlay this sheet must also hold
+    std::string Title;                  // main.ini [main] title
+    std::string Intro;                  // main.ini [main] intro
+    std::vector<EndingText> Endings;    // end1_1 .. end1_5, end2_1 .. end2_4
+    std::vector<HintSection> GameHints; // game.ini
 };
 
 // The languages in the order of the language menu.

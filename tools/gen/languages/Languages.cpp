@@ -30,11 +30,16 @@ std::uint32_t FromCp1251(unsigned char b) {
     return kUnmapped;
 }
 
+// The byte a language's files hold for a character; kUnmapped when their encoding lacks it.
+char EncodeChar(const LanguageTexts& lang, std::uint32_t c) {
+    return lang.Cyrillic ? ToCp1251(c) : (c < 0x80 ? static_cast<char>(c) : kUnmapped);
+}
+
 // The bytes a language's files hold for a UTF-8 text.
 std::string Encode(const LanguageTexts& lang, const std::string& utf8) {
     std::string out;
     for (std::uint32_t c : DecodeUtf8(utf8))
-        out += lang.Cyrillic ? ToCp1251(c) : (c < 0x80 ? static_cast<char>(c) : kUnmapped);
+        out += EncodeChar(lang, c);
     return out;
 }
 
@@ -73,11 +78,74 @@ std::string GameIni(const LanguageTexts& lang) {
     return s;
 }
 
+// The characters a text draws, as the font sees them ("^" and the code after it draw nothing),
+// added to drawn; characters the files' encoding lacks go to lost.
+void AddDrawn(const LanguageTexts& lang, const std::string& utf8, std::string* drawn, CodePoints* lost) {
+    for (std::uint32_t c : DecodeUtf8(utf8))
+        if (c != std::uint32_t(kUnmapped) && EncodeChar(lang, c) == kUnmapped) lost->push_back(c);
+    const std::string bytes = Encode(lang, utf8);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '^') {
+            ++i;
+        } else if (drawn->find(bytes[i]) == std::string::npos) {
+            *drawn += bytes[i];
+        }
+    }
+}
+
+// Every character the language's texts, the overlay's figures and labels and the stand-in "@"
+// draw must sit at a place of the glyph order the font can draw: places 1 to 63 (glyph lists
+// exist for those only), so a sheet of 64 cells shows at most 63 characters. The build stops
+// with the reason otherwise, instead of the game printing "@" in their place.
+bool CheckGlyphOrder(const LanguageTexts& lang, const std::string& order) {
+    constexpr std::size_t kDrawablePlaces = 63;
+    const char* const code = lang.Code.c_str();
+    std::string drawn;
+    CodePoints lost;
+    // The overlay's numbers and cursor position, and the hint a missing one shows ("0000").
+    AddDrawn(lang, "0123456789, -@", &drawn, &lost);
+    AddDrawn(lang, lang.OverlayLabels, &drawn, &lost);
+    AddDrawn(lang, lang.Title, &drawn, &lost);
+    AddDrawn(lang, lang.Intro, &drawn, &lost);
+    for (const EndingText& e : lang.Endings)
+        AddDrawn(lang, e.Text, &drawn, &lost);
+    for (const HintSection& section : lang.GameHints)
+        for (const std::string& hint : section.Hints)
+            AddDrawn(lang, hint, &drawn, &lost);
+    bool ok = lost.empty();
+    for (std::uint32_t c : lost)
+        std::fprintf(stderr, "velmo-gen: %s: \"%s\" is used, but the language's files cannot hold it\n", code,
+                     EncodeUtf8(c).c_str());
+    if (drawn.size() > kDrawablePlaces) {
+        std::fprintf(stderr,
+                     "velmo-gen: %s: the texts and labels use %zu characters; a font sheet shows %zu\n", code,
+                     drawn.size(), kDrawablePlaces);
+        return false;
+    }
+    if (order.size() > 64) {
+        std::fprintf(stderr, "velmo-gen: %s: the glyph order has %zu characters; a font sheet has 64 cells\n",
+                     code, order.size());
+        ok = false;
+    }
+    for (char c : drawn) {
+        const std::size_t place = order.find(c);
+        if (place < kDrawablePlaces) continue;
+        const std::string shown = EncodeUtf8(lang.Cyrillic ? FromCp1251(static_cast<unsigned char>(c))
+                                                           : static_cast<unsigned char>(c));
+        std::fprintf(stderr, "velmo-gen: %s: \"%s\" is used, but %s\n", code, shown.c_str(),
+                     place == std::string::npos ? "is not in the glyph order"
+                                                : "sits past the places a font draws");
+        ok = false;
+    }
+    return ok;
+}
+
 bool WriteLanguage(const std::string& local, const LanguageTexts& lang) {
     const std::string dir = local + "/" + lang.Code;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::string order = Encode(lang, lang.GlyphOrder);
+    if (!CheckGlyphOrder(lang, order)) return false;
     CodePoints glyphs;
     for (char b : order)
         glyphs.push_back(lang.Cyrillic ? FromCp1251(static_cast<unsigned char>(b))
@@ -85,8 +153,8 @@ bool WriteLanguage(const std::string& local, const LanguageTexts& lang) {
     bool ok = WriteText(dir + "/font.txt", order + "\n");
     ok = WriteText(dir + "/main.ini", MainIni(lang)) && ok;
     ok = WriteText(dir + "/game.ini", GameIni(lang)) && ok;
-    ok = WriteFontSheet(dir + "/font.png", glyphs, lang.Families, lang.MarkFamilies) && ok;
-    ok = WriteTitlePicture(dir + "/title.png", lang.MenuName, lang.Families) && ok;
+    ok = WriteFontSheet(dir + "/font.png", glyphs, lang.Letters, lang.Marks, lang.CapHeight) && ok;
+    ok = WriteTitlePicture(dir + "/title.png", lang.MenuName, lang.Letters) && ok;
     return ok;
 }
 

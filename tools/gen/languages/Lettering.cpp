@@ -4,6 +4,7 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <cctype>
+#include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <png.h>
 
@@ -12,28 +13,12 @@ namespace {
 
 constexpr int kSheetSize = 512;           // px, the whole glyph sheet
 constexpr int kCell = kSheetSize / 8;     // px, one glyph cell: two pen advances square
-constexpr double kCapHeight = 34.0;       // px, height of a capital in its cell
 constexpr double kMaxInkWidth = 24.0;     // px: wide letters are narrowed to about one advance
 constexpr double kMaxInkHeight = 50.0;    // px: tall marks are shrunk to keep clear of the rows
 constexpr double kCellMargin = 5.0;       // px of cell border no ink may reach (mipmaps blur)
 constexpr double kSmallMarkGrowth = 1.35; // , . : " lettered larger to read at tooltip size
 constexpr int kTitleWidth = 512;          // px, title picture; its menu quad is 128 x 16 units
 constexpr int kTitleHeight = 64;
-
-std::string EncodeUtf8(std::uint32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-    return s;
-}
 
 bool SameFamily(FcPattern* font, const std::string& family) {
     FcChar8* name = nullptr;
@@ -49,29 +34,37 @@ bool SameFamily(FcPattern* font, const std::string& family) {
     return false;
 }
 
-// The first listed family that is installed and has every wanted character; fontconfig's own
-// best match for the last one when none does, so that something is always lettered.
-cairo_font_face_t* OpenFace(const std::vector<std::string>& families, const CodePoints& wanted) {
+// The face of the family, installed and holding every wanted character; null otherwise, with the
+// reason on standard error, since lettering with whatever fontconfig offers instead would make
+// the copyright file untrue.
+cairo_font_face_t* OpenFace(const FontFace& want, const CodePoints& wanted, const std::string& picture) {
     FcInit();
-    cairo_font_face_t* face = nullptr;
-    for (std::size_t f = 0; f < families.size() && !face; ++f) {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(families[f].c_str()));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* font = FcFontMatch(nullptr, pattern, &result);
-        FcPatternDestroy(pattern);
-        if (!font) continue;
-        bool usable = SameFamily(font, families[f]) || f + 1 == families.size();
-        FcCharSet* chars = nullptr;
-        if (usable && FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch) {
-            for (std::uint32_t c : wanted)
-                if (c != ' ' && !FcCharSetHasChar(chars, c)) usable = f + 1 == families.size();
-        }
-        if (usable) face = cairo_ft_font_face_create_for_pattern(font);
-        FcPatternDestroy(font);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(want.Family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!font || !SameFamily(font, want.Family)) {
+        std::fprintf(
+            stderr,
+            "velmo-gen: %s is lettered with the font \"%s\", which is not installed (Debian package %s)\n",
+            picture.c_str(), want.Family, want.Package);
+        if (font) FcPatternDestroy(font);
+        return nullptr;
     }
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) chars = nullptr;
+    for (std::uint32_t c : wanted) {
+        if (c == ' ' || (chars && FcCharSetHasChar(chars, c))) continue;
+        std::fprintf(stderr, "velmo-gen: %s needs \"%s\" (U+%04X), which the font \"%s\" does not have\n",
+                     picture.c_str(), EncodeUtf8(c).c_str(), unsigned(c), want.Family);
+        FcPatternDestroy(font);
+        return nullptr;
+    }
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(font);
+    FcPatternDestroy(font);
     return face;
 }
 
@@ -131,12 +124,27 @@ bool IsLetter(std::uint32_t c) {
 bool IsSmallMark(std::uint32_t c) { return c == '.' || c == ',' || c == ':' || c == '"'; }
 
 struct Face {
-    cairo_font_face_t* Handle; // null when no family could be opened
+    cairo_font_face_t* Handle; // null when the face failed
     std::uint32_t Reference;   // capital whose height sets the size
-    double Size;               // font size giving that capital kCapHeight
+    double Size;               // font size giving that capital the sheet's cap height
 };
 
 } // namespace
+
+std::string EncodeUtf8(std::uint32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
 
 CodePoints DecodeUtf8(const std::string& utf8) {
     CodePoints out;
@@ -154,29 +162,34 @@ CodePoints DecodeUtf8(const std::string& utf8) {
     return out;
 }
 
-bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
-                    const std::vector<std::string>& letterFamilies,
-                    const std::vector<std::string>& markFamilies) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
-    cairo_t* cr = cairo_create(surface);
+bool WriteFontSheet(const std::string& path, const CodePoints& glyphs, const FontFace& letterFont,
+                    const FontFace& markFont, double capHeight) {
     const std::size_t cells = std::min<std::size_t>(glyphs.size(), 64);
     CodePoints letters, marks;
     for (std::size_t k = 0; k < cells; ++k)
         (IsLetter(glyphs[k]) ? letters : marks).push_back(glyphs[k]);
     const bool cyrillic =
         std::any_of(letters.begin(), letters.end(), [](std::uint32_t c) { return c >= 0x400 && c < 0x500; });
-    Face letterFace{OpenFace(letterFamilies, letters), cyrillic ? 0x41Du : 'H', 0.0};
-    Face markFace{OpenFace(markFamilies.empty() ? letterFamilies : markFamilies, marks), 'H', 0.0};
+    Face letterFace{OpenFace(letterFont, letters, path), cyrillic ? 0x41Du : 'H', 0.0};
+    // One face for both says why it failed once.
+    const bool sameFace = std::string(letterFont.Family) == markFont.Family;
+    Face markFace{letterFace.Handle || !sameFace ? OpenFace(markFont, marks, path) : nullptr, 'H', 0.0};
+    if (!letterFace.Handle || !markFace.Handle) {
+        for (Face* face : {&letterFace, &markFace})
+            if (face->Handle) cairo_font_face_destroy(face->Handle);
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
+    cairo_t* cr = cairo_create(surface);
     for (Face* face : {&letterFace, &markFace}) {
-        if (!face->Handle) continue;
         SetFace(cr, face->Handle);
-        face->Size = kCapHeight / CapHeightPerSize(cr, face->Reference);
+        face->Size = capHeight / CapHeightPerSize(cr, face->Reference);
     }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (std::size_t k = 0; k < cells; ++k) {
         const Face& face = IsLetter(glyphs[k]) ? letterFace : markFace;
-        if (glyphs[k] == ' ' || !face.Handle) continue;
+        if (glyphs[k] == ' ') continue;
         SetFace(cr, face.Handle);
         cairo_set_font_size(cr, face.Size);
         const std::string text = EncodeUtf8(glyphs[k]);
@@ -191,7 +204,7 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
         const double sx = std::min(sy, e.width * sy > kMaxInkWidth ? kMaxInkWidth / e.width : sy);
         // Capitals stand centred in the cell; marks keep their height over the baseline,
         // nudged back inside when a tall one would touch the border.
-        double baseline = cellY + kCell / 2.0 + kCapHeight / 2.0;
+        double baseline = cellY + kCell / 2.0 + capHeight / 2.0;
         const double top = baseline + e.y_bearing * sy;
         const double bottom = top + e.height * sy;
         if (top < cellY + kCellMargin)
@@ -218,20 +231,20 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs,
         cairo_fill(cr);
     }
     for (Face* face : {&letterFace, &markFace})
-        if (face->Handle) cairo_font_face_destroy(face->Handle);
+        cairo_font_face_destroy(face->Handle);
     cairo_destroy(cr);
     const bool ok = WriteStraightRgba(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }
 
-bool WriteTitlePicture(const std::string& path, const std::string& utf8Name,
-                       const std::vector<std::string>& families) {
+bool WriteTitlePicture(const std::string& path, const std::string& utf8Name, const FontFace& font) {
+    const CodePoints name = DecodeUtf8(utf8Name);
+    cairo_font_face_t* face = OpenFace(font, name, path);
+    if (!face) return false;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTitleWidth, kTitleHeight);
     cairo_t* cr = cairo_create(surface);
-    const CodePoints name = DecodeUtf8(utf8Name);
-    cairo_font_face_t* face = OpenFace(families, name);
-    if (face) {
+    {
         SetFace(cr, face);
         constexpr double kSize = 40.0;
         cairo_set_font_size(cr, kSize);
