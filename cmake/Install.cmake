@@ -4,7 +4,8 @@
 #     options.ini -> <sysconfdir>/velmo/options.ini (configuration an administrator edits)
 #     local -> share/games/velmo/local, icons/velmoNN.png -> the hicolor icons
 #   share/games/velmo/                textures/, sound/, local/: opened from the current folder,
-#                                     so the launcher starts the game there
+#                                     so the launcher starts the game there; local/OFL-1.1.txt
+#                                     is the licence of the font sheets beside them
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man6, share/doc/velmo
 # `cpack -G DEB` makes the .deb from the same rules.
 include(GNUInstallDirs)
