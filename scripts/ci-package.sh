@@ -77,7 +77,9 @@ dpkg-query -W -f='${Conffiles}\n' velmo | grep -q '/etc/velmo/options.ini' ||
 if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
   echo "== start from the menu entry"
   exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.velmo.Velmo.desktop)
-  result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" \
+  # With a player's file of its own that sets nothing, so the runner's settings stay out of it.
+  mkdir -p "$work/config/velmo" && : >"$work/config/velmo/options.ini"
+  result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" XDG_CONFIG_HOME="$work/config" \
     ALSOFT_DRIVERS=null EXEC_LINE="$exec_line" OUT="$work/velmo.out" \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     $EXEC_LINE >"$OUT" 2>&1 & pid=$!

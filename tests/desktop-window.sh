@@ -6,6 +6,10 @@ set -u
 velmo="$1"
 # The suite runs with the offscreen driver; the desktop game must find the real display.
 unset SDL_VIDEODRIVER
+# The runner's own options.ini must not size the window.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME="$config"
 cd "$(dirname "$velmo")"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$velmo" 2>&1)

@@ -2,7 +2,7 @@
 # The installed game: `cmake --install` into a temporary prefix must give the layout the game
 # expects (the executable beside options.ini and local/, the pictures and sounds in the data
 # folder), and the launcher on the PATH must start the game from any folder so that it finds
-# them. The game runs under a virtual X server and strace: every file it opens of its own must
+# them, with the player's own options.ini read over the installed one. The game runs under a virtual X server and strace: every file it opens of its own must
 # be there, and it must open them all; then SIGTERM asks it to quit, which it does silently
 # with exit code 0.
 #   install-test.sh CMAKE BUILD_DIR STRACE
@@ -51,8 +51,13 @@ done
 grep -q '^Exec=velmo$' "$prefix/share/applications/io.github.velmo.Velmo.desktop" ||
   fail "the desktop entry does not start the launcher"
 
-# Straight into the game in English: the settings an administrator would edit.
+# Straight into the game in English: the settings an administrator would edit. The player's own
+# file (the XDG one, here in the work folder rather than the runner's) sets only the scale, so
+# the window shows both files read key by key.
 sed -i 's/^Local=.*/Local=en/; s/^Logo=.*/Logo=0/' "$prefix/etc/velmo/options.ini"
+mkdir -p "$work/config/velmo"
+printf '[Video]\nScreen=120\n' >"$work/config/velmo/options.ini"
+export XDG_CONFIG_HOME="$work/config"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere" || fail "no folder to start from"
@@ -77,7 +82,7 @@ result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
   wait $tracer
   rc=$?
   echo "$info|$where|$rc|$(cat "$WORK/velmo.out")"')
-[[ "$result" == *'"Velmo"'*'500x500'*"|$game/velmo in $data|0|" ]] ||
+[[ "$result" == *'"Velmo"'*'600x600'*"|$game/velmo in $data|0|" ]] ||
   fail "unexpected window, program, folder, exit or output: $result"
 
 # The game's own files: paths relative to the launcher's folder, and those beside the executable
@@ -89,6 +94,8 @@ if grep -q ' = -1 ' "$work/opens"; then
   fail "the game looked for files the install does not have"
 fi
 opened() { grep -qF "\"$1\", O_RDONLY) = " "$work/opens"; }
+grep -qF "\"$XDG_CONFIG_HOME/velmo/options.ini\", O_RDONLY) = " "$work/trace" ||
+  fail "the game did not open the player's options.ini"
 for f in "$game/options.ini" "$game/local/en/main.ini" "$game/local/en/game.ini" \
   "$game/icons/velmo48.png" local/en/font.png local/en/font.txt; do
   opened "$f" || fail "the game did not open $f"
