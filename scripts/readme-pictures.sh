@@ -55,5 +55,5 @@ stretches=("6000 10000" "11500 15500" "54000 58500") # ms of the story, from and
 run '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' "$work/moving.txt"
 frames=()
 for f in "$work/shots/moving-"*.png; do frames+=(-d 50 "$f"); done
-img2webp -loop 0 -lossy -q 65 -m 6 "${frames[@]}" -o "$out/good-story.webp" >/dev/null
+img2webp -loop 0 -lossy -q 70 -m 6 "${frames[@]}" -o "$out/good-story.webp" >/dev/null
 echo "pictures written to $out ($(( ${#frames[@]} / 3 )) frames in good-story.webp, $(stat -c %s "$out/good-story.webp") bytes)"
