@@ -57,7 +57,7 @@ wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
 echo "== the package"
 unzip -q "$build/velmo-windows-x86.zip" -d "$work/zip"
 pkg="$work/zip/velmo"
-for f in velmo.exe velmo-replay.exe options.ini README.txt icons/velmo.ico textures/sky.png \
+for f in velmo.exe velmo-replay.exe options.ini README.txt LICENSE.txt COPYRIGHT.txt icons/velmo.ico textures/sky.png \
   sound/music/beat1.wav local/languages.txt local/en/main.ini; do
   [[ -f "$pkg/$f" ]] || fail "the zip has no velmo/$f"
 done

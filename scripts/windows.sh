@@ -47,6 +47,9 @@ mkdir -p "$stage"
 cp -r "$build/runtime/." "$stage/"
 rm -f "$stage/.content-stamp"
 cp "$here/packaging/windows/README.txt" "$stage/README.txt"
+# The licence and where the fonts of the lettered pictures come from travel with the game.
+cp "$here/LICENSE" "$stage/LICENSE.txt"
+cp "$here/packaging/copyright" "$stage/COPYRIGHT.txt"
 # Fixed timestamps and order, so the same source gives the same zip.
 find "$stage" -exec touch -h -d '2000-01-01 00:00:00' {} +
 (cd "$build/package" && find velmo -print | LC_ALL=C sort | zip -q -X -D -@ "$build/velmo-windows-x86.zip")
