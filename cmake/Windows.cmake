@@ -10,9 +10,9 @@ endif()
 # OpenAL Soft is not among the Windows libraries: the mixer backend plays through SDL's audio.
 set(VELMO_AUDIO mixer CACHE STRING "" FORCE)
 
-# mingw-w64's GL/gl.h includes <windows.h>, whose A/W macros (PeekMessage, CreateWindow,
-# DrawText, …) would rename our own functions of those names in some files and not in others.
-add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX NOUSER NOGDI)
+# mingw-w64's GL/gl.h includes <windows.h>; without its multimedia part, whose PlaySound macro
+# would rename the sound table's PlaySound in the files that see it and not in the others.
+add_compile_definitions(WIN32_LEAN_AND_MEAN)
 
 # velmo-replay.exe looks for the runtime folder beside itself unless --dir names one.
 set(VELMO_REPLAY_DEFAULT_DIR "")

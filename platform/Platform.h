@@ -1,5 +1,5 @@
 // The one interface between the game and the machine it runs on: window, GL context, input
-// messages, clocks and the executable's folder. Two implementations stand behind it: the SDL2
+// events, clocks and the executable's folder. Two implementations stand behind it: the SDL2
 // desktop one (the game) and a scripted one (simulated clock, input from a script, GL through
 // SDL's offscreen driver) for tests and the replay driver. The shell never knows which it has.
 #pragma once
@@ -7,31 +7,28 @@
 #include <cstdint>
 #include <string>
 
-// Message codes, numbered like the Win32 messages the window procedure was designed around.
-constexpr uint32_t kMsgDestroy = 0x0002;
-constexpr uint32_t kMsgClose = 0x0010;
-constexpr uint32_t kMsgQueryEndSession = 0x0011;
-constexpr uint32_t kMsgQuit = 0x0012;
-constexpr uint32_t kMsgKeyDown = 0x0100;
-constexpr uint32_t kMsgMouseMove = 0x0200;
-constexpr uint32_t kMsgLButtonDown = 0x0201;
-constexpr uint32_t kMsgLButtonUp = 0x0202;
-constexpr uint32_t kMsgRButtonDown = 0x0204;
-constexpr uint32_t kMsgRButtonUp = 0x0205;
-
-// Virtual-key codes the game tells apart.
+// Keys are Windows virtual-key codes on every platform (the replay scripts name them so too);
+// this is the one the game tells apart.
 constexpr uint32_t kVkEscape = 27;
 
-// Packs a client-area pixel position the way mouse messages carry it: x in the low 16 bits,
-// y in the high 16 bits, both unsigned.
-constexpr uint32_t PackPointer(int x, int y) {
-    return (static_cast<uint32_t>(x) & 0xFFFFu) | ((static_cast<uint32_t>(y) & 0xFFFFu) << 16);
-}
+// What the window system tells the game. Positions are client-area pixels from the top left, as
+// the window system reports them (a captured pointer may lie outside the client area).
+enum class EventKind : uint8_t {
+    PointerMoved,
+    ButtonDown, // left or right button pressed
+    ButtonUp,   // left or right button released: a click
+    KeyDown,    // also every auto-repeat
+    Close,      // the window is asked to close (its close button, the session ending)
+    Quit,       // the application is asked to quit
+};
+enum class PointerButton : uint8_t { Left, Right };
 
-struct PlatformMessage {
-    uint32_t Msg = 0;    // one of the kMsg codes
-    uint32_t WParam = 0; // virtual-key code for kMsgKeyDown
-    uint32_t LParam = 0; // packed pointer position for mouse messages
+struct PlatformEvent {
+    EventKind Kind = EventKind::PointerMoved;
+    PointerButton Button = PointerButton::Left; // ButtonDown, ButtonUp
+    int X = 0;                                  // pointer, client pixels from the left edge
+    int Y = 0;                                  // pointer, client pixels from the top edge
+    uint32_t Key = 0;                           // KeyDown: virtual-key code
 };
 
 class Platform {
@@ -53,18 +50,18 @@ public:
     virtual void SetFixedWindowStyle() = 0; // title bar and minimize box; not resizable
     // Outer window at (x, y) with outer size w × h; the client area is what the insets leave.
     virtual void SetWindowPlacement(int x, int y, int w, int h) = 0;
-    virtual void ApplyDisplayMode() = 0; // return the display to its stored mode
 
     // Swap interval: false when the driver offers no getter (or setter).
     virtual bool GetSwapInterval(int* interval) = 0;
     virtual bool SetSwapInterval(int interval) = 0;
 
-    // Loop pass hooks. BeginPass runs before the message queue is drained, EndPass after the
-    // frame is rendered; the desktop platform paces passes there, the scripted one advances its
-    // clock and writes screenshots and state lines.
+    // Loop pass hooks. BeginPass runs before the events are drained, EndPass after the frame is
+    // rendered; the desktop platform paces passes there, the scripted one advances its clock and
+    // writes screenshots and state lines.
     virtual void BeginPass() = 0;
     virtual void EndPass() = 0;
-    virtual bool PeekMessage(PlatformMessage* out) = 0;
+    // Takes the next pending event; false when there is none (it never waits).
+    virtual bool PollEvent(PlatformEvent* out) = 0;
 
     // Clocks.
     virtual uint64_t PerformanceFrequency() = 0; // counts per second
@@ -75,8 +72,6 @@ public:
 
     // The folder of the executable, with a trailing "/"; where options.ini and local/ are found.
     virtual std::string ExecutableDir() = 0;
-    // The executable's full path.
-    virtual std::string ExecutablePath() = 0;
     // The player's own settings folder with a trailing "/", read before options.ini beside the
     // executable; empty where the platform keeps none (Windows, and the scripted platform unless
     // a test names one), so that replays never depend on the machine's user.

@@ -54,11 +54,9 @@ ScriptedPlatform::ScriptedPlatform(const ScriptedOptions& options, std::istream*
     if (!Options.Dir.empty()) {
         if (Options.Dir.back() != '/' && Options.Dir.back() != '\\') Options.Dir += '/';
     }
-    if (!Options.Dir.empty() && Options.EnterDir) {
-        if (!EnterFolder(Options.Dir)) {
-            // The game then simply finds no files, as with any missing runtime folder.
-        }
-    }
+    // A folder that cannot be entered leaves the game finding no files, as with any missing
+    // runtime folder.
+    if (!Options.Dir.empty() && Options.EnterDir) EnterFolder(Options.Dir);
     ScriptDone = Script == nullptr;
 }
 
@@ -133,8 +131,6 @@ std::string ScriptedPlatform::ExecutableDir() {
     if (!Options.Dir.empty()) return Options.Dir;
     return CurrentFolder();
 }
-
-std::string ScriptedPlatform::ExecutablePath() { return ExecutableDir() + "velmo"; }
 
 bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
     std::string line = raw;
@@ -226,24 +222,32 @@ bool ScriptedPlatform::ReadNextEvent() {
 
 void ScriptedPlatform::Deliver(const Event& e) {
     const float scale = ClientH > 0 ? static_cast<float>(ClientH) / 500.0f : 1.0f;
-    auto pointer = [&]() {
-        const int px = static_cast<int>(std::lround(e.X * scale));
-        const int py = static_cast<int>(std::lround(ClientH - e.Y * scale));
-        return PackPointer(px, py);
+    PlatformEvent out;
+    // The script's buttons are the left one, pressed where the pointer was last moved to.
+    auto button = [&](EventKind kind) {
+        out.Kind = kind;
+        out.X = LastX;
+        out.Y = LastY;
+        Queue.push_back(out);
     };
     switch (e.What) {
     case Event::Move:
-        Queue.push_back(PlatformMessage{kMsgMouseMove, 0, pointer()});
-        LastPointer = pointer();
+        LastX = out.X = static_cast<int>(std::lround(e.X * scale));
+        LastY = out.Y = static_cast<int>(std::lround(ClientH - e.Y * scale));
+        Queue.push_back(out);
         break;
-    case Event::Press: Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer}); break;
-    case Event::Release: Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer}); break;
+    case Event::Press: button(EventKind::ButtonDown); break;
+    case Event::Release: button(EventKind::ButtonUp); break;
     case Event::Click:
-        Queue.push_back(PlatformMessage{kMsgLButtonDown, 0, LastPointer});
-        Queue.push_back(PlatformMessage{kMsgLButtonUp, 0, LastPointer});
+        button(EventKind::ButtonDown);
+        button(EventKind::ButtonUp);
         break;
-    case Event::Key: Queue.push_back(PlatformMessage{kMsgKeyDown, e.Code, 0}); break;
-    case Event::Close: Queue.push_back(PlatformMessage{kMsgClose, 0, 0}); break;
+    case Event::Key:
+        out.Kind = EventKind::KeyDown;
+        out.Key = e.Code;
+        Queue.push_back(out);
+        break;
+    case Event::Close: PostClose(); break;
     case Event::Shot: ShotsDue.push_back(e.File); break;
     case Event::State: ++StatesDue; break;
     case Event::End:
@@ -271,12 +275,12 @@ void ScriptedPlatform::BeginPass() {
         if (Pending.What == Event::State || Pending.What == Event::Shot) ReadingClosed = true;
     }
     if (HaveEnd && !EndSent && ClockNow >= EndTime) {
-        Queue.push_back(PlatformMessage{kMsgClose, 0, 0});
+        PostClose();
         EndSent = true;
     }
     // A script that ends without "end" closes the game once everything in it was delivered.
     if (Script && ScriptDone && !HavePending && !HaveEnd && !EndSent) {
-        Queue.push_back(PlatformMessage{kMsgClose, 0, 0});
+        PostClose();
         EndSent = true;
     }
 }
@@ -297,7 +301,13 @@ void ScriptedPlatform::EndPass() {
     }
 }
 
-bool ScriptedPlatform::PeekMessage(PlatformMessage* out) {
+void ScriptedPlatform::PostClose() {
+    PlatformEvent close;
+    close.Kind = EventKind::Close;
+    Queue.push_back(close);
+}
+
+bool ScriptedPlatform::PollEvent(PlatformEvent* out) {
     if (Queue.empty()) return false;
     *out = Queue.front();
     Queue.pop_front();

@@ -40,22 +40,20 @@ public:
     void GetFrameInsets(int* left, int* top, int* right, int* bottom) override;
     void SetFixedWindowStyle() override {}
     void SetWindowPlacement(int x, int y, int w, int h) override;
-    void ApplyDisplayMode() override {}
     bool GetSwapInterval(int* interval) override;
     bool SetSwapInterval(int interval) override;
     void BeginPass() override;
     void EndPass() override;
-    bool PeekMessage(PlatformMessage* out) override;
+    bool PollEvent(PlatformEvent* out) override;
     uint64_t PerformanceFrequency() override { return 1000; }
     uint64_t PerformanceCounter() override { return ClockNow; }
     uint32_t TickCount() override { return static_cast<uint32_t>(ClockNow); }
     uint32_t RandomSeed() override { return Options.Seed; }
     std::string ExecutableDir() override;
-    std::string ExecutablePath() override;
     std::string UserConfigDir() override { return Options.UserConfigDir; }
 
-    // Queues a message for the next PeekMessage (tests deliver input directly with it).
-    void Post(const PlatformMessage& m) { Queue.push_back(m); }
+    // Queues an event for the next PollEvent (tests deliver input directly with it).
+    void Post(const PlatformEvent& e) { Queue.push_back(e); }
     // Moves the simulated clock by hand (tests of the loop's stepping).
     void SetClock(uint64_t ms) {
         ClockNow = ms;
@@ -95,6 +93,7 @@ private:
     bool ReadNextEvent(); // false at the end of the script
     bool ParseLine(const std::string& line, int number);
     void Deliver(const Event& e);
+    void PostClose(); // the window's close button, as the script's "close" and "end" press it
 
     ScriptedOptions Options;
     std::istream* Script;
@@ -103,7 +102,7 @@ private:
     bool HavePending = false;
     bool ReadingClosed = false; // this pass has read a line that asks for an answer
     Event Pending;
-    std::deque<PlatformMessage> Queue;
+    std::deque<PlatformEvent> Queue;
     std::deque<std::string> ShotsDue;
     int StatesDue = 0;
     uint64_t EveryMs = 0, NextEvery = 0;
@@ -113,7 +112,7 @@ private:
 
     uint64_t ClockNow = 0;
     bool ManualClock = false; // tests set the clock themselves
-    uint32_t LastPointer = 0; // packed position of the last move, for presses and releases
+    int LastX = 0, LastY = 0; // client pixels of the last move, for presses and releases
     uint64_t PassCount = 0;
     int ClientW = 0, ClientH = 0, WinX = 0, WinY = 0;
     int SwapInterval = 0;

@@ -1,9 +1,6 @@
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -191,45 +188,50 @@ void SdlPlatform::EndPass() {
     }
 }
 
-bool SdlPlatform::PeekMessage(PlatformMessage* out) {
+bool SdlPlatform::PollEvent(PlatformEvent* out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        PlatformEvent ev;
         switch (e.type) {
-        case SDL_QUIT: *out = PlatformMessage{kMsgQuit, 0, 0}; return true;
-        case SDL_APP_TERMINATING: *out = PlatformMessage{kMsgQueryEndSession, 0, 0}; return true;
+        case SDL_QUIT: ev.Kind = EventKind::Quit; break;
+        case SDL_APP_TERMINATING: ev.Kind = EventKind::Close; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                *out = PlatformMessage{kMsgClose, 0, 0};
-                return true;
-            }
+            if (e.window.event != SDL_WINDOWEVENT_CLOSE) continue;
+            ev.Kind = EventKind::Close;
             break;
         // While a button is held the window system goes on reporting the pointer outside the
         // window, and the release there too. The game only knows the pointer inside its client
-        // area (a drag out past the left or top edge would wrap the packed position, and one to
+        // area (a drag out past the left or top edge would wrap the 16-bit position, and one to
         // the right or below would still click what reaches past the view), so such moves and
         // releases are not delivered: the button stays held for the game until it is released
         // inside.
         case SDL_MOUSEMOTION:
-            if (!InClientArea(e.motion.x, e.motion.y)) break;
-            *out = PlatformMessage{kMsgMouseMove, 0, PackPointer(e.motion.x, e.motion.y)};
-            return true;
+            if (!InClientArea(e.motion.x, e.motion.y)) continue;
+            ev.Kind = EventKind::PointerMoved;
+            ev.X = e.motion.x;
+            ev.Y = e.motion.y;
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (!down && !InClientArea(e.button.x, e.button.y)) break;
-            uint32_t msg;
+        case SDL_MOUSEBUTTONUP:
+            if (e.type == SDL_MOUSEBUTTONUP && !InClientArea(e.button.x, e.button.y)) continue;
             if (e.button.button == SDL_BUTTON_LEFT)
-                msg = down ? kMsgLButtonDown : kMsgLButtonUp;
+                ev.Button = PointerButton::Left;
             else if (e.button.button == SDL_BUTTON_RIGHT)
-                msg = down ? kMsgRButtonDown : kMsgRButtonUp;
+                ev.Button = PointerButton::Right;
             else
-                break;
-            *out = PlatformMessage{msg, 0, PackPointer(e.button.x, e.button.y)};
-            return true;
+                continue;
+            ev.Kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp;
+            ev.X = e.button.x;
+            ev.Y = e.button.y;
+            break;
+        case SDL_KEYDOWN:
+            ev.Kind = EventKind::KeyDown;
+            ev.Key = VirtualKey(e.key.keysym);
+            break;
+        default: continue;
         }
-        case SDL_KEYDOWN: *out = PlatformMessage{kMsgKeyDown, VirtualKey(e.key.keysym), 0}; return true;
-        default: break;
-        }
+        *out = ev;
+        return true;
     }
     return false;
 }
@@ -256,18 +258,6 @@ std::string SdlPlatform::ExecutableDir() {
     SDL_free(base);
     if (dir.empty() || (dir.back() != '/' && dir.back() != '\\')) dir += '/';
     return dir;
-}
-
-std::string SdlPlatform::ExecutablePath() {
-#ifdef _WIN32
-    return ExecutableDir() + "velmo.exe";
-#else
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ExecutableDir() + "velmo";
-    buf[n] = '\0';
-    return buf;
-#endif
 }
 
 std::string SdlPlatform::UserConfigDir() {

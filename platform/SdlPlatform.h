@@ -19,18 +19,16 @@ public:
     void GetFrameInsets(int* left, int* top, int* right, int* bottom) override;
     void SetFixedWindowStyle() override;
     void SetWindowPlacement(int x, int y, int w, int h) override;
-    void ApplyDisplayMode() override {} // the display mode is never changed here
     bool GetSwapInterval(int* interval) override;
     bool SetSwapInterval(int interval) override;
     void BeginPass() override;
     void EndPass() override;
-    bool PeekMessage(PlatformMessage* out) override;
+    bool PollEvent(PlatformEvent* out) override;
     uint64_t PerformanceFrequency() override;
     uint64_t PerformanceCounter() override;
     uint32_t TickCount() override;
     uint32_t RandomSeed() override;
     std::string ExecutableDir() override;
-    std::string ExecutablePath() override;
     std::string UserConfigDir() override;
 
 private:

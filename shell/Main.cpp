@@ -7,6 +7,7 @@
 #include "particles/ParticlesEngine.h"
 #include "platform/Platform.h"
 #include "render/Font.h"
+#include "shell/Input.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Options.h"
@@ -28,14 +29,9 @@ uint64_t StepsRun = 0;
 void LoopPass(bool languageMenu) {
     Platform& p = *CurrentPlatform;
     p.BeginPass();
-    PlatformMessage m;
-    while (p.PeekMessage(&m)) {
-        if (m.Msg == kMsgQuit) {
-            QuitRequested = true;
-            if (languageMenu) LanguageMenuActive = false;
-        }
-        WindowProc(m.Msg, m.WParam, m.LParam);
-    }
+    PlatformEvent e;
+    while (p.PollEvent(&e))
+        WindowProc(e);
     const uint32_t now = ClockMs();
     uint32_t elapsed = now - StepMark;
     while (elapsed >= kStepMsInt) {
@@ -126,10 +122,7 @@ bool Startup() {
     return true;
 }
 
-void Shutdown() {
-    ApplyDisplayMode(Screen);
-    DestroyGLContext();
-}
+void Shutdown() { DestroyGLContext(); }
 
 void GameStart() {
     Font = new TFont;

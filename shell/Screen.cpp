@@ -25,17 +25,13 @@ void ApplyScreen(TScreen& screen) {
     const int y = RoundInt((desktopH - screen.Height) / 2.0);
     p.SetWindowPlacement(x, y, outerW, outerH);
     p.ShowMainWindow();
-    ApplyDisplayMode(screen);
-    SetSwapInterval(screen.VSync);
+    SetSwapInterval();
 }
 
-void ApplyDisplayMode(TScreen&) { CurrentPlatform->ApplyDisplayMode(); }
-
-void SetSwapInterval(bool on) {
+void SetSwapInterval() {
     int current;
     if (!CurrentPlatform->GetSwapInterval(&current)) return;
-    const int wanted = on ? 1 : 0;
-    if (current != wanted) CurrentPlatform->SetSwapInterval(wanted);
+    if (current != 1) CurrentPlatform->SetSwapInterval(1);
 }
 
 void SetOrtho() {

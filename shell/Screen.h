@@ -2,11 +2,10 @@
 #pragma once
 
 struct TScreen {
-    int Width = 0;     // client width, pixels
-    int Height = 0;    // client height, pixels
-    float Aspect = 0;  // Width / Height
-    bool VSync = true; // ask for a swap interval of 1
-    float Scale = 0;   // pixels per world unit, 0.5..3.0 (LoadOptions)
+    int Width = 0;    // client width, pixels
+    int Height = 0;   // client height, pixels
+    float Aspect = 0; // Width / Height
+    float Scale = 0;  // pixels per world unit, 0.5..3.0 (LoadOptions)
 };
 
 // The world rectangle the projection shows: left 0, bottom 0, 499 units across.
@@ -18,6 +17,6 @@ extern TScreen Screen; // written by LoadOptions (Scale) and ApplyScreen
 extern const TView View;
 
 void ApplyScreen(TScreen& screen);
-void ApplyDisplayMode(TScreen& screen);
-void SetSwapInterval(bool on);
+// Asks for one buffer swap per display frame, unless the driver cannot say what it does now.
+void SetSwapInterval();
 void SetOrtho();

@@ -10,12 +10,12 @@
 #include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
 #include "platform/SdlPlatform.h"
+#include "shell/Input.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
-#include "shell/Window.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -45,6 +45,25 @@ struct HighResolutionClock : ScriptedPlatform {
         return FollowsScriptedClock ? Counter + Clock() * (Frequency / 1000) : Counter;
     }
 };
+
+// Events as the platform delivers them; positions in client pixels from the top left.
+PlatformEvent Event(EventKind kind, PointerButton button = PointerButton::Left) {
+    PlatformEvent e;
+    e.Kind = kind;
+    e.Button = button;
+    return e;
+}
+PlatformEvent Move(int x, int y) {
+    PlatformEvent e = Event(EventKind::PointerMoved);
+    e.X = x;
+    e.Y = y;
+    return e;
+}
+PlatformEvent Key(uint32_t code) {
+    PlatformEvent e = Event(EventKind::KeyDown);
+    e.Key = code;
+    return e;
+}
 
 // A platform of its own for settings tests: it neither makes a window nor moves into its folder.
 struct SettingsPlatform {
@@ -178,36 +197,38 @@ TEST(Shell, GameTableIgnoresMouseDuringIntroAndAnyKeyEndsIt) {
     MousePos = MakeVec3(12, 34, 0);
     MouseDown = false;
     IntroTime = 2500;
-    WindowProc(kMsgMouseMove, 0, PackPointer(100, 100));
-    WindowProc(kMsgLButtonDown, 0, 0);
+    WindowProc(Move(100, 100));
+    WindowProc(Event(EventKind::ButtonDown));
     EXPECT_EQ(MousePos.x, 12);
     EXPECT_EQ(MousePos.y, 34);
     EXPECT_FALSE(MouseDown);
-    WindowProc(kMsgKeyDown, kVkEscape, 0); // ends the intro, opens no menu
+    WindowProc(Key(kVkEscape)); // ends the intro, opens no menu
     EXPECT_EQ(IntroTime, kIntroEndMs);
     EXPECT_FALSE(MenuActive);
     for (int repeat = 0; repeat < 3; ++repeat)
-        WindowProc(kMsgKeyDown, kVkEscape, 0);
+        WindowProc(Key(kVkEscape));
     EXPECT_TRUE(MenuActive); // toggled once per key-down, auto-repeats included
-    WindowProc(kMsgKeyDown, 'A', 0);
+    WindowProc(Key('A'));
     EXPECT_TRUE(MenuActive);
     MenuActive = false;
 
     Screen.Scale = 1.5f;
     Screen.Height = 750;
-    WindowProc(kMsgMouseMove, 0, PackPointer(300, 150));
+    WindowProc(Move(300, 150));
     EXPECT_FLOAT_EQ(MousePos.x, 200);
     EXPECT_FLOAT_EQ(MousePos.y, 400);
-    WindowProc(kMsgRButtonDown, 0, 0);
+    WindowProc(Event(EventKind::ButtonDown, PointerButton::Right));
     EXPECT_TRUE(MouseDown);
-    WindowProc(kMsgRButtonUp, 0, 0);
+    WindowProc(Event(EventKind::ButtonUp, PointerButton::Right));
     EXPECT_FALSE(MouseDown);
     Screen.Scale = 1.0f;
     Screen.Height = 500;
 
-    QuitRequested = false;
-    WindowProc(kMsgClose, 0, 0);
-    EXPECT_TRUE(QuitRequested);
+    for (EventKind close : {EventKind::Close, EventKind::Quit}) {
+        QuitRequested = false;
+        WindowProc(Event(close));
+        EXPECT_TRUE(QuitRequested);
+    }
     QuitRequested = false;
 }
 
@@ -219,19 +240,21 @@ TEST(Shell, LanguageMenuTableChoosesOnAnyRelease) {
     Languages[1] = TLanguage{"ru", 0};
     LanguageTop = 265;
     Language.clear();
-    WindowProc(kMsgMouseMove, 0, PackPointer(10, 500 - 250)); // between the entries: y 250
-    WindowProc(kMsgRButtonUp, 0, 0);                          // a release without a press
+    WindowProc(Move(10, 500 - 250));                              // between the entries: y 250
+    WindowProc(Event(EventKind::ButtonUp, PointerButton::Right)); // a release without a press
     EXPECT_TRUE(LanguageMenuActive);
-    WindowProc(kMsgMouseMove, 0, PackPointer(400, 500 - 236));
-    WindowProc(kMsgLButtonUp, 0, 0);
+    WindowProc(Move(400, 500 - 236));
+    WindowProc(Event(EventKind::ButtonUp));
     EXPECT_FALSE(LanguageMenuActive);
     EXPECT_EQ(Language, "ru");
 
-    LanguageMenuActive = true;
-    QuitRequested = false;
-    WindowProc(kMsgQueryEndSession, 0, 0);
-    EXPECT_TRUE(QuitRequested);
-    EXPECT_FALSE(LanguageMenuActive);
+    for (EventKind close : {EventKind::Close, EventKind::Quit}) {
+        LanguageMenuActive = true;
+        QuitRequested = false;
+        WindowProc(Event(close));
+        EXPECT_TRUE(QuitRequested);
+        EXPECT_FALSE(LanguageMenuActive);
+    }
     QuitRequested = false;
     LanguageCount = 0;
     Language.clear();

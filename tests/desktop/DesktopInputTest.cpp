@@ -1,5 +1,5 @@
 // The desktop platform's input on a real (virtual) X server: SDL mouse events as the window
-// system sends them during a drag, turned into window messages and handed to the window
+// system sends them during a drag, turned into the platform's events and handed to the window
 // procedure. Run under xvfb-run.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,13 +36,17 @@ void PushButton(bool down, uint8_t button, int x, int y) {
 }
 
 struct Seen {
-    uint32_t Msg;
-    uint32_t LParam;
-    bool operator==(const Seen& o) const { return Msg == o.Msg && LParam == o.LParam; }
+    EventKind Kind;
+    PointerButton Button; // for ButtonDown and ButtonUp
+    int X, Y;
+    bool operator==(const Seen& o) const {
+        const bool button = Kind == EventKind::ButtonDown || Kind == EventKind::ButtonUp;
+        return Kind == o.Kind && (!button || Button == o.Button) && X == o.X && Y == o.Y;
+    }
 };
 
 std::ostream& operator<<(std::ostream& os, const Seen& s) {
-    return os << "message 0x" << std::hex << s.Msg << " at 0x" << s.LParam << std::dec;
+    return os << "event " << int(s.Kind) << " (button " << int(s.Button) << ") at " << s.X << ", " << s.Y;
 }
 
 } // namespace
@@ -80,21 +84,22 @@ TEST(DesktopInput, MovesAndReleasesOutsideTheClientAreaAreNotDelivered) {
     PushButton(false, SDL_BUTTON_LEFT, 20, 250);
 
     std::vector<Seen> seen;
-    PlatformMessage m;
+    PlatformEvent e;
     bool heldAfterDrag = false;
-    while (platform.PeekMessage(&m)) {
-        seen.push_back(Seen{m.Msg, m.LParam});
-        if (m.Msg == kMsgLButtonUp) heldAfterDrag = MouseDown; // just before the release inside
-        WindowProc(m.Msg, m.WParam, m.LParam);
-        if (m.Msg == kMsgMouseMove && m.LParam == PackPointer(499, 264)) {
+    while (platform.PollEvent(&e)) {
+        seen.push_back(Seen{e.Kind, e.Button, e.X, e.Y});
+        if (e.Kind == EventKind::ButtonUp) heldAfterDrag = MouseDown; // just before the release inside
+        WindowProc(e);
+        if (e.Kind == EventKind::PointerMoved && e.X == 499 && e.Y == 264) {
             EXPECT_EQ(MousePos.x, 499);
             EXPECT_EQ(MousePos.y, 236);
         }
     }
+    constexpr PointerButton kLeft = PointerButton::Left;
     const std::vector<Seen> expected = {
-        {kMsgMouseMove, PackPointer(10, 250)},  {kMsgLButtonDown, PackPointer(10, 250)},
-        {kMsgMouseMove, PackPointer(499, 264)}, {kMsgMouseMove, PackPointer(20, 250)},
-        {kMsgLButtonUp, PackPointer(20, 250)},
+        {EventKind::PointerMoved, kLeft, 10, 250},  {EventKind::ButtonDown, kLeft, 10, 250},
+        {EventKind::PointerMoved, kLeft, 499, 264}, {EventKind::PointerMoved, kLeft, 20, 250},
+        {EventKind::ButtonUp, kLeft, 20, 250},
     };
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(heldAfterDrag);

@@ -1,5 +1,5 @@
 // Any bytes as a replay script: the scripted platform's parser never crashes, reports a bad line
-// instead of acting on it, and delivers nothing but the messages a script can name.
+// instead of acting on it, and delivers nothing but the events a script can name.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,11 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform.ScriptError = [](int line, const std::string&) { Check(line >= 1); };
 
     auto drain = [&]() {
-        PlatformMessage m;
-        while (platform.PeekMessage(&m)) {
-            Check(m.Msg == kMsgMouseMove || m.Msg == kMsgLButtonDown || m.Msg == kMsgLButtonUp ||
-                  m.Msg == kMsgKeyDown || m.Msg == kMsgClose);
-            if (m.Msg == kMsgKeyDown) Check(m.WParam < 65536);
+        PlatformEvent e;
+        while (platform.PollEvent(&e)) {
+            Check(e.Kind == EventKind::PointerMoved || e.Kind == EventKind::ButtonDown ||
+                  e.Kind == EventKind::ButtonUp || e.Kind == EventKind::KeyDown ||
+                  e.Kind == EventKind::Close);
+            if (e.Kind == EventKind::ButtonDown || e.Kind == EventKind::ButtonUp)
+                Check(e.Button == PointerButton::Left);
+            if (e.Kind == EventKind::KeyDown) Check(e.Key < 65536);
         }
     };
     // A few seconds on the simulated clock as the replay driver runs it, state lines included...

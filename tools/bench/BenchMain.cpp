@@ -29,11 +29,11 @@
 #include "platform/ScriptedPlatform.h"
 #include "render/Font.h"
 #include "render/Models.h"
+#include "shell/Input.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
-#include "shell/Window.h"
 
 namespace fs = std::filesystem;
 
@@ -250,8 +250,10 @@ constexpr int kPassesPerSecond = 40; // one 25 ms step and one frame per loop pa
 // Points the pointer at a scene point, so a tooltip is up.
 void PointAt(float x, float y) {
     const float s = Screen.Scale;
-    Bench->Post(PlatformMessage{
-        kMsgMouseMove, 0, PackPointer(static_cast<int>(x * s), static_cast<int>(Screen.Height - y * s))});
+    PlatformEvent move;
+    move.X = static_cast<int>(x * s);
+    move.Y = static_cast<int>(Screen.Height - y * s);
+    Bench->Post(move);
 }
 
 size_t EmitterCount() {
@@ -292,11 +294,9 @@ struct SplitTimes {
 void SplitPass(SplitTimes* t) {
     Platform& p = *CurrentPlatform;
     p.BeginPass();
-    PlatformMessage m;
-    while (p.PeekMessage(&m)) {
-        if (m.Msg == kMsgQuit) QuitRequested = true;
-        WindowProc(m.Msg, m.WParam, m.LParam);
-    }
+    PlatformEvent e;
+    while (p.PollEvent(&e))
+        WindowProc(e);
     const uint32_t now = ClockMs();
     uint32_t elapsed = now - StepMark;
     double w0 = Wall(), c0 = ThreadCpu();
