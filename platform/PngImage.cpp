@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -119,6 +120,20 @@ bool Decode(png_structp png, png_infop info, size_t inputBytes, PngImage* out) {
     return ReadEnd(png);
 }
 
+// Holds no C++ objects either, for the same reason as the reading helpers.
+bool Encode(png_structp png, png_infop info, std::FILE* file, int width, int height, const uint8_t* rgba) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 6);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, rgba + size_t(y) * size_t(width) * 4);
+    png_write_end(png, nullptr);
+    return true;
+}
+
 } // namespace
 
 bool DecodePngMemory(const uint8_t* data, size_t size, PngImage* out) {
@@ -145,6 +160,17 @@ bool DecodePngFile(const std::string& path, PngImage* out) {
         return false;
     }
     return DecodePngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+}
+
+bool WritePngFile(const std::string& path, int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide || !rgba) return false;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool ok = info && Encode(png, info, file, width, height, rgba);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && ok;
 }
 
 // Entry for a libFuzzer build of the decoder (a fuzz target links this file with

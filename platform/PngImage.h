@@ -1,6 +1,7 @@
-// PNG decoding on libpng, in place of the platform's PNG image unit: a file becomes its colour
-// type, size and 8-bit RGBA pixels. Any file libpng rejects, and any image too large to hold,
-// is an error, never a crash.
+// PNG files on libpng, in place of the platform's PNG image unit: decoding a file into its colour
+// type, size and 8-bit RGBA pixels (any file libpng rejects, and any image too large to hold, is
+// an error, never a crash), and the one writer of 8-bit RGBA pictures (the content generator's,
+// the replay driver's screenshots).
 #pragma once
 
 #include <cstdint>
@@ -19,3 +20,7 @@ struct PngImage {
 
 bool DecodePngMemory(const uint8_t* data, size_t size, PngImage* out);
 bool DecodePngFile(const std::string& path, PngImage* out);
+
+// Writes width × height pixels, R G B A, top row first, as an 8-bit RGBA file (colour type 6).
+// False, printing nothing, when the file cannot be written.
+bool WritePngFile(const std::string& path, int width, int height, const uint8_t* rgba);

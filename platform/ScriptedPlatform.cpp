@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <png.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 
 #include "platform/Files.h"
 #include "platform/GlAttributes.h"
+#include "platform/PngImage.h"
 
 namespace {
 
@@ -329,26 +330,12 @@ bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
     // The frame is opaque: the window shows no alpha, so the file does not either.
     for (size_t i = 3; i < rgba.size(); i += 4)
         rgba[i] = static_cast<char>(255);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(ClientW), static_cast<png_uint_32>(ClientH), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = ClientH - 1; y >= 0; --y)
-        png_write_row(png,
-                      reinterpret_cast<png_const_bytep>(rgba.data() + static_cast<size_t>(y) * ClientW * 4));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    // GL reads the bottom row first; the file starts at the top.
+    const size_t row = static_cast<size_t>(ClientW) * 4;
+    for (int y = 0; y < ClientH / 2; ++y)
+        std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row,
+                         rgba.begin() + (ClientH - 1 - y) * row);
+    return WritePngFile(path, ClientW, ClientH, reinterpret_cast<const uint8_t*>(rgba.data()));
 }
 
 void ScriptedPlatform::SwapWindowBuffers() {

@@ -175,6 +175,33 @@ TEST(PngImage, FileDecodingMatchesMemoryDecoding) {
     EXPECT_FALSE(DecodePngFile(dir, &image)); // a folder
 }
 
+TEST(PngImage, WrittenPicturesReadBackPixelForPixel) {
+    const std::string dir = MakeTempDir();
+    // Alpha 0 beside full colour: the writer stores straight alpha, nothing premultiplied.
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 5 * 3; ++i)
+        rgba.insert(rgba.end(),
+                    {uint8_t(i * 17), uint8_t(255 - i), uint8_t(i * 3), uint8_t(i % 4 ? 255 : 0)});
+    ASSERT_TRUE(WritePngFile(dir + "/w.png", 5, 3, rgba.data()));
+    PngImage image;
+    ASSERT_TRUE(DecodePngFile(dir + "/w.png", &image));
+    EXPECT_EQ(image.ColorType, PNG_COLOR_TYPE_RGB_ALPHA);
+    EXPECT_EQ(image.Width, 5);
+    EXPECT_EQ(image.Height, 3);
+    EXPECT_EQ(image.Rgba, rgba);
+
+    const struct {
+        const char* Name;
+        std::string Path;
+        int Width, Height;
+    } refused[] = {{"no folder", dir + "/none/w.png", 5, 3},
+                   {"a folder", dir, 5, 3},
+                   {"no pixels", dir + "/e.png", 0, 3},
+                   {"too wide", dir + "/l.png", kPngMaxSide + 1, 1}};
+    for (const auto& c : refused)
+        EXPECT_FALSE(WritePngFile(c.Path, c.Width, c.Height, rgba.data())) << c.Name;
+}
+
 // The public PNG suite: x*.png are corrupt, every other file decodes. Files that show the same
 // picture in different encodings (interlaced or not, IDAT split differently, other compression
 // levels) must decode to the same pixels.

@@ -1,12 +1,13 @@
 #include "tools/gen/pictures/Paint.h"
 
-#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/PngImage.h"
 
 namespace gen::pictures {
 
@@ -413,25 +414,7 @@ std::vector<unsigned char> StraightRgba(cairo_surface_t* surface, int* width, in
 bool WritePng(cairo_surface_t* surface, const std::string& path) {
     int w = 0, h = 0;
     const std::vector<unsigned char> rows = StraightRgba(surface, &w, &h);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y)
-        png_write_row(png, &rows[static_cast<size_t>(y) * w * 4]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return WritePngFile(path, w, h, rows.data());
 }
 
 } // namespace gen::pictures
