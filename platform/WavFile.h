@@ -17,6 +17,11 @@ constexpr size_t kMaxWavBytes = 64u << 20;
 // file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses it.
 bool ReadWavFile(const std::string& path, WavSamples* out);
 
+// Sample i of the interleaved samples of a 16-bit file.
+inline int16_t WavSample16(const WavSamples& wav, size_t i) {
+    return static_cast<int16_t>(wav.Pcm[2 * i] | wav.Pcm[2 * i + 1] << 8);
+}
+
 // One value of a float mix on the scale of 16-bit samples / 32768, as a 16-bit sample: rounded to
 // nearest, clamped, not-a-number as silence.
 inline int16_t MixToPcm16(float v) {

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "platform/WavFile.h"
 #include "shell/StateJson.h"
 #include "tests/AudioTestSupport.h"
 
@@ -87,6 +89,23 @@ TEST_F(AudioChannels, OnlyWholePcmFilesOfOneOrTwoChannelsLoad) {
         EXPECT_FALSE(AudioChannelIsPlaying(h));
     }
     EXPECT_EQ(MeanAbs(RenderLeft(441), 0, 441), 0);
+}
+
+TEST_F(AudioChannels, WrittenFilesReadBackSampleForSample) {
+    // The extremes and the signs, in both channels of a few frames.
+    const int16_t samples[] = {0, -1, 32767, -32768, 1234, -4321, 256, 255};
+    const std::string path = Dir + "/written.wav";
+    ASSERT_TRUE(WriteWavFile(path, 22050, 2, samples, std::size(samples)));
+    Files.push_back(path);
+    WavSamples wav;
+    ASSERT_TRUE(ReadWavFile(path, &wav));
+    EXPECT_EQ(wav.Rate, 22050);
+    EXPECT_EQ(wav.Channels, 2);
+    EXPECT_EQ(wav.Bits, 16);
+    ASSERT_EQ(wav.Pcm.size(), sizeof samples);
+    for (size_t i = 0; i < std::size(samples); ++i)
+        EXPECT_EQ(WavSample16(wav, i), samples[i]) << i;
+    EXPECT_FALSE(WriteWavFile(Dir + "/none/written.wav", 22050, 2, samples, std::size(samples)));
 }
 
 TEST_F(AudioChannels, EightAndSixteenBitMonoAndStereoKeepTheirLevels) {

@@ -3,10 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/WavFile.h"
 #include "tests/ReplaySupport.h"
 
 namespace {
@@ -16,28 +14,16 @@ struct Pcm {
     std::vector<int16_t> Samples; // interleaved
 };
 
-// A 16-bit PCM WAV file; empty when it is anything else.
+// A 16-bit PCM WAV file as the game reads it; empty when it is anything else.
 Pcm ReadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u32 = [&](size_t at) {
-        return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
-               uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
-    };
+    WavSamples wav;
     Pcm p;
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0) return p;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        const uint32_t size = u32(at + 4);
-        if (size > b.size() - at - 8) break;
-        if (b.compare(at, 4, "fmt ") == 0 && (u32(at + 20) >> 16) == 16) {
-            p.Channels = int(u32(at + 8) >> 16);
-            p.Rate = int(u32(at + 12));
-        } else if (b.compare(at, 4, "data") == 0) {
-            p.Samples.resize(size / 2);
-            std::memcpy(p.Samples.data(), b.data() + at + 8, p.Samples.size() * 2);
-        }
-        at += 8 + size + (size & 1);
-    }
+    if (!ReadWavFile(path, &wav) || wav.Bits != 16) return p;
+    p.Rate = wav.Rate;
+    p.Channels = wav.Channels;
+    p.Samples.resize(wav.Pcm.size() / 2);
+    for (size_t i = 0; i < p.Samples.size(); ++i)
+        p.Samples[i] = WavSample16(wav, i);
     return p;
 }
 

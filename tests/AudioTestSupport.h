@@ -13,21 +13,13 @@
 
 #include "audio/Sound.h"
 #include "platform/Audio.h"
+#include "platform/WavWriter.h"
 #include "shell/Options.h"
 #include "tests/TestSupport.h"
 
 namespace audiotest {
 
 constexpr int kOutRate = 44100;
-
-inline void Put16(std::string& b, uint32_t v) {
-    b += char(v & 0xFF);
-    b += char((v >> 8) & 0xFF);
-}
-inline void Put32(std::string& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
 
 struct WavFormat {
     int Rate = 22050;
@@ -37,29 +29,16 @@ struct WavFormat {
     int64_t ClaimedData = -1; // the data chunk's size field; -1: the true size
 };
 
-// A RIFF/WAVE file; samples are interleaved, 8-bit ones given as 0..255.
+// A RIFF/WAVE file; samples are interleaved, 8-bit ones given as 0..255, all others written as
+// 16-bit ones whatever the format claims.
 inline std::string WavBytes(const WavFormat& f, const std::vector<int>& samples) {
     std::string data;
     for (int s : samples) {
-        if (f.Bits == 8)
-            data += char(s & 0xFF);
-        else
-            Put16(data, uint16_t(int16_t(s)));
+        data += char(s & 0xFF);
+        if (f.Bits != 8) data += char((s >> 8) & 0xFF);
     }
-    const uint32_t align = f.Channels * (f.Bits / 8);
-    std::string b = "RIFF";
-    Put32(b, uint32_t(36 + data.size()));
-    b += "WAVEfmt ";
-    Put32(b, 16);
-    Put16(b, f.Tag);
-    Put16(b, f.Channels);
-    Put32(b, f.Rate);
-    Put32(b, f.Rate * align);
-    Put16(b, align);
-    Put16(b, f.Bits);
-    b += "data";
-    Put32(b, f.ClaimedData < 0 ? uint32_t(data.size()) : uint32_t(f.ClaimedData));
-    return b + data;
+    const uint32_t claimed = f.ClaimedData < 0 ? uint32_t(data.size()) : uint32_t(f.ClaimedData);
+    return WavHeader(f.Rate, f.Channels, f.Bits, claimed, f.Tag) + data;
 }
 
 inline bool WriteBytes(const std::string& path, const std::string& bytes) {

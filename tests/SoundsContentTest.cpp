@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/WavFile.h"
 
 namespace {
 
@@ -27,46 +27,25 @@ struct Wav {
     std::size_t Frames() const { return Samples.empty() ? 0 : Samples[0].size(); }
 };
 
-uint32_t Le(const std::vector<uint8_t>& b, std::size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | b[at + std::size_t(i)];
-    return v;
-}
-
-// RIFF chunks in any order; only 16-bit PCM is accepted. False with a reason on failure.
+// Read as the game reads it; only 16-bit PCM is accepted. False with a reason on failure.
 bool ReadWav(const std::string& path, Wav& wav, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), {});
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-        std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
-        why = "not a RIFF/WAVE file";
+    WavSamples file;
+    if (!ReadWavFile(path, &file)) {
+        why = "not a WAV file the game plays";
         return false;
     }
-    int bits = 0, format = 0;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const std::string tag(b.begin() + long(at), b.begin() + long(at) + 4);
-        const std::size_t size = Le(b, at + 4, 4), body = at + 8;
-        if (body + size > b.size()) break;
-        if (tag == "fmt " && size >= 16) {
-            format = int(Le(b, body, 2));
-            wav.Channels = int(Le(b, body + 2, 2));
-            wav.Rate = int(Le(b, body + 4, 4));
-            bits = int(Le(b, body + 14, 2));
-        } else if (tag == "data" && wav.Channels > 0) {
-            const std::size_t frames = size / std::size_t(2 * wav.Channels);
-            wav.Samples.assign(std::size_t(wav.Channels), std::vector<int>(frames));
-            for (std::size_t i = 0; i < frames; ++i)
-                for (int c = 0; c < wav.Channels; ++c)
-                    wav.Samples[std::size_t(c)][i] =
-                        int16_t(Le(b, body + (i * std::size_t(wav.Channels) + std::size_t(c)) * 2, 2));
-        }
-        at = body + size + (size & 1);
-    }
-    if (format != 1 || bits != 16 || wav.Channels < 1 || wav.Channels > 2 || wav.Frames() == 0) {
-        why = "not 16-bit PCM with samples";
+    if (file.Bits != 16) {
+        why = "not 16-bit PCM";
         return false;
     }
+    wav.Rate = file.Rate;
+    wav.Channels = file.Channels;
+    const std::size_t frames = file.Pcm.size() / std::size_t(2 * wav.Channels);
+    wav.Samples.assign(std::size_t(wav.Channels), std::vector<int>(frames));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < wav.Channels; ++c)
+            wav.Samples[std::size_t(c)][i] =
+                WavSample16(file, i * std::size_t(wav.Channels) + std::size_t(c));
     return true;
 }
 

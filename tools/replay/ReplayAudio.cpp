@@ -4,6 +4,7 @@
 
 #include "platform/Audio.h"
 #include "platform/ScriptedPlatform.h"
+#include "platform/WavWriter.h"
 
 namespace {
 
@@ -16,22 +17,10 @@ std::FILE* Wav = nullptr;
 uint64_t FramesWritten = 0; // frames of the mix written so far: ms t is frame t * 44100 / 1000
 int16_t Chunk[kChunkFrames * 2];
 
-void PutU32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
 void WriteHeader(uint64_t frames) {
-    const uint32_t data = static_cast<uint32_t>(frames * 4);
-    unsigned char h[44] = {'R', 'I', 'F', 'F', 0,  0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
-                           ' ', 16,  0,   0,   0,  1, 0,   2,   0,   0,   0,   0,   0,   0,   0,
-                           0,   0,   4,   0,   16, 0, 'd', 'a', 't', 'a', 0,   0,   0,   0};
-    PutU32(h + 4, 36 + data);
-    PutU32(h + 24, kRate);
-    PutU32(h + 28, kRate * 4);
-    PutU32(h + 40, data);
+    const std::string header = WavHeader(kRate, 2, 16, static_cast<uint32_t>(frames * 4));
     std::fseek(Wav, 0, SEEK_SET);
-    std::fwrite(h, 1, sizeof h, Wav);
+    std::fwrite(header.data(), 1, header.size(), Wav);
     std::fseek(Wav, 0, SEEK_END);
 }
 

@@ -3,22 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+
+#include "platform/WavWriter.h"
 
 namespace gen::snd {
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v & 0xff));
-    out.push_back(uint8_t((v >> 8) & 0xff));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xffff);
-    Put16(out, v >> 16);
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 int16_t ToPcm(float x) {
     const float c = std::clamp(x, -1.0f, 1.0f);
@@ -26,30 +15,12 @@ int16_t ToPcm(float x) {
 }
 
 bool Write(const std::string& path, int rate, int channels, const Mono* ch[2], size_t frames) {
-    const uint32_t dataBytes = uint32_t(frames * size_t(channels) * 2);
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, uint32_t(channels));
-    Put32(out, uint32_t(rate));
-    Put32(out, uint32_t(rate * channels * 2)); // bytes per second
-    Put16(out, uint32_t(channels * 2));        // bytes per frame
-    Put16(out, 16);                            // bits per sample
-    PutTag(out, "data");
-    Put32(out, dataBytes);
+    std::vector<int16_t> pcm;
+    pcm.reserve(frames * size_t(channels));
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            Put16(out, uint16_t(ToPcm((*ch[c])[i])));
-
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool wrote = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && wrote;
+            pcm.push_back(ToPcm((*ch[c])[i]));
+    return WriteWavFile(path, rate, channels, pcm.data(), pcm.size());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Minimal RIFF/WAVE writer: 16-bit PCM, mono or interleaved stereo, little-endian.
+// The generator's sounds as 16-bit PCM files, mono or interleaved stereo, through the platform's
+// WAV writer.
 #pragma once
 
 #include <string>
