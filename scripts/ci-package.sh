@@ -8,11 +8,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMO_BUILD_DIR:-$here/build}"
 
 # The checkers; `file` is what cpack uses to find the binaries for dpkg-shlibdeps.
-tools=(lintian desktop-file-utils appstream file)
-missing=()
-for pkg in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done
+mapfile -t missing < <(bash "$here/scripts/missing-packages.sh" \
+  <(printf '%s\n' lintian desktop-file-utils appstream file))
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then
     echo "the packaging check needs: sudo apt-get install -y ${missing[*]}" >&2
@@ -54,7 +51,7 @@ echo "== appstreamcli validate"
 appstreamcli validate --no-net "$work/tree/usr/share/metainfo/io.github.velmo.Velmo.metainfo.xml"
 
 echo "== apt-get install"
-if dpkg-query -W -f='${Status}' velmo 2>/dev/null | grep -q "install ok installed"; then
+if [[ -z "$(bash "$here/scripts/missing-packages.sh" <(echo velmo))" ]]; then
   echo "velmo is installed on this machine already; not replacing it" >&2
   exit 1
 fi
@@ -81,13 +78,10 @@ if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
   mkdir -p "$work/config/velmo" && : >"$work/config/velmo/options.ini"
   result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" XDG_CONFIG_HOME="$work/config" \
     ALSOFT_DRIVERS=null EXEC_LINE="$exec_line" OUT="$work/velmo.out" \
+    WAIT_FOR_WINDOW="$here/scripts/wait-for-window.sh" \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     $EXEC_LINE >"$OUT" 2>&1 & pid=$!
-    for i in $(seq 50); do
-      xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"" | grep -qv "1x1" && break
-      sleep 0.2
-    done
-    info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
+    info=$(bash "$WAIT_FOR_WINDOW" Velmo 10)
     kill -TERM $pid; wait $pid; rc=$?
     echo "$info|$rc|$(cat "$OUT")"')
   [[ "$result" == *'"Velmo"'*'500x500'*'|0|' ]] || fail "the installed game did not start: $result"

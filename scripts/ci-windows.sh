@@ -98,13 +98,8 @@ printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' >"$game/options.ini
 (cd "$game" && find . -type f -exec md5sum {} + | sort) >"$work/before.txt"
 (cd "$game" && exec wine velmo.exe >"$work/velmo.out" 2>&1) &
 pid=$!
-window=""
-for _ in $(seq 150); do
-  window=$(xwininfo -root -tree 2>/dev/null | grep '"Velmo"' | grep ' 500x500+' || true)
-  [[ -n "$window" ]] && break
-  sleep 0.2
-done
-[[ -n "$window" ]] || { kill $pid 2>/dev/null; fail "no 500 x 500 window titled Velmo appeared"; }
+window=$(bash "$here/scripts/wait-for-window.sh" Velmo 30 500x500) ||
+  { kill $pid 2>/dev/null; fail "no 500 x 500 window titled Velmo appeared"; }
 echo "window:$window"
 # The window shows MAINICON: Wine hands the window class's large and small icons to X.
 icons=$(xprop -id "$(awk '{print $1}' <<<"$window")" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')

@@ -4,6 +4,7 @@
 # Without any display it ends at once, silently, with exit code 0.
 set -u
 velmo="$1"
+wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/wait-for-window.sh"
 # The suite runs with the offscreen driver; the desktop game must find the real display.
 unset SDL_VIDEODRIVER
 # The runner's own options.ini must not size the window.
@@ -18,15 +19,11 @@ rc=$?
 
 result=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" >velmo.out 2>&1 & pid=$!
-  for i in $(seq 50); do
-    info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"" | grep -v "1x1")
-    [[ -n "$info" ]] && break
-    sleep 0.2
-  done
+  bash "$1" Velmo 10 >/dev/null
   sleep 1
-  info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
+  info=$(bash "$1" Velmo 0)
   kill -TERM $pid; wait $pid; rc=$?
-  echo "$info|$rc|$(cat velmo.out)"; rm -f velmo.out' "$velmo")
+  echo "$info|$rc|$(cat velmo.out)"; rm -f velmo.out' "$velmo" "$wait_for_window")
 echo "$result"
 [[ "$result" == *'"Velmo"'*'500x500+390+262'*'|0|' ]] || { echo "unexpected window or exit: $result"; exit 1; }
 exit 0

@@ -11,6 +11,7 @@ cmake="$1"
 build="$2"
 strace="$3"
 runtime="$build/runtime"
+wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/wait-for-window.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -61,20 +62,15 @@ export XDG_CONFIG_HOME="$work/config"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere" || fail "no folder to start from"
-export STRACE="$strace" LAUNCHER="$launcher" WORK="$work"
+export STRACE="$strace" LAUNCHER="$launcher" WORK="$work" WAIT_FOR_WINDOW="$wait_for_window"
 result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$STRACE" -f -qq -e trace=open,openat -e signal=none -o "$WORK/trace" "$LAUNCHER" \
     >"$WORK/velmo.out" 2>&1 &
   tracer=$!
-  info=""
-  for i in $(seq 50); do
-    info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"" | grep -v "1x1")
-    [[ -n "$info" ]] && break
-    sleep 0.2
-  done
+  bash "$WAIT_FOR_WINDOW" Velmo 10 >/dev/null
   sleep 2
-  info=$(xwininfo -root -tree 2>/dev/null | grep "\"Velmo\"")
+  info=$(bash "$WAIT_FOR_WINDOW" Velmo 0)
   # The launcher execs the game, so the first process in the trace is the game by now.
   pid=$(awk "NR == 1 { print \$1 }" "$WORK/trace")
   where="$(readlink /proc/$pid/exe) in $(readlink /proc/$pid/cwd)"
