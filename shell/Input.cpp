@@ -79,6 +79,12 @@ void WindowProc(const PlatformEvent& event) {
         GameEvent(event);
 }
 
+void DrainEvents() {
+    PlatformEvent e;
+    while (CurrentPlatform->PollEvent(&e))
+        WindowProc(e);
+}
+
 void DrawMenuCursor() {
     glColor4f(1, 1, 1, 1);
     DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, MousePos.x, MousePos.y, 16, 16);

@@ -13,5 +13,7 @@ extern bool MenuActive; // the in-game menu (Esc) is open
 // The window procedure: handles one event by the language menu's table while LanguageMenuActive,
 // else by the game's (which also covers the intro).
 void WindowProc(const PlatformEvent& event);
+// Hands every event the platform has waiting to WindowProc: the input of one loop pass.
+void DrainEvents();
 // The pointer sprite of the language menu, at MousePos (the game draws its own).
 void DrawMenuCursor();

@@ -29,9 +29,7 @@ uint64_t StepsRun = 0;
 void LoopPass(bool languageMenu) {
     Platform& p = *CurrentPlatform;
     p.BeginPass();
-    PlatformEvent e;
-    while (p.PollEvent(&e))
-        WindowProc(e);
+    DrainEvents();
     const uint32_t now = ClockMs();
     uint32_t elapsed = now - StepMark;
     while (elapsed >= kStepMsInt) {
