@@ -1,6 +1,7 @@
 // The landscape around the machine: the meadow with its flower bed, the hill, the tree (bare: its
-// crown is made of leaf particles), the two houses, the three lanterns, the sky and the clouds.
-#include "tools/gen/pictures/Album.h"
+// crown is made of leaf particles) and the two houses; with the sky and clouds (Sky.cpp) and the
+// three lanterns (Lanterns.cpp).
+#include "tools/gen/pictures/LandscapeParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,124 +319,10 @@ void House(Album& album, const std::string& name, double cx, double cy, const Ho
     Grain(c, h.seed, 0.1);
 }
 
-// ---- Lanterns ------------------------------------------------------------------------------
-
-void Lantern(Album& album, int n) {
-    // Painted around its own centre; the flame burns at (+2, +20), held up on a short staff.
-    Canvas& c = album.Add("textures/lantern" + std::to_string(n) + ".png", 128, 128, 0, 0, 64, 64);
-    cairo_t* cr = c.cr;
-    Rng rng(730 + n);
-    Shade staff = Sh(pal::Wood, pal::WoodLight, pal::WoodDark, 0.8);
-    staff.strokeAngle = 90;
-    PaintRoundRect(cr, rng, staff, 0.3, -31, 3.7, 6, 1.2);
-    // Glass cage with a warm inside.
-    const Col glass[] = {Hex(0xf6dd94), Hex(0xf3c98a), Hex(0xefe0a8)};
-    Shade g = Sh(glass[(n - 1) % 3], Hex(0xfff8e0), Hex(0xb88a3c), 0.7);
-    g.strokes = 0.3;
-    g.lightAngle = 150;
-    g.alpha = 0.92;
-    PaintShape(
-        cr, rng,
-        [](cairo_t* p) {
-            cairo_move_to(p, -6, 8);
-            cairo_line_to(p, -7.5, 25);
-            cairo_line_to(p, 11.5, 25);
-            cairo_line_to(p, 10, 8);
-            cairo_close_path(p);
-        },
-        g, -7.5, 8, 11.5, 25);
-    // Wick and a painted flame glow.
-    SoftPatch(cr, 2, 18, 8, 8, Hex(0xffd066), 0.9);
-    InkSegment(cr, 2, 10, 2, 14, 0.7, 0.8);
-    // Iron frame: corner posts, base and roof with a ring.
-    Shade iron = Sh(pal::Iron, pal::IronLight, pal::IronDark, 0.7);
-    PaintRoundRect(cr, rng, iron, -8, 5, 12, 9, 1);
-    InkLine(
-        cr,
-        [](cairo_t* p) {
-            cairo_move_to(p, -6, 8);
-            cairo_line_to(p, -7.5, 25);
-            cairo_move_to(p, 10, 8);
-            cairo_line_to(p, 11.5, 25);
-            cairo_move_to(p, 2, 8);
-            cairo_line_to(p, 2, 9);
-        },
-        1.1, 0.85);
-    Shade roof = Sh(Hex(0x6f4a2c), Hex(0xb0845a), Hex(0x2e1c10), 0.9);
-    roof.lightAngle = 120;
-    PaintShape(
-        cr, rng,
-        [](cairo_t* p) {
-            cairo_move_to(p, -10, 24.5);
-            cairo_curve_to(p, -4, 27, -1, 29, 2, 30);
-            cairo_curve_to(p, 5, 29, 8, 27, 14, 24.5);
-            cairo_close_path(p);
-        },
-        roof, -10, 24.5, 14, 30);
-    InkLine(
-        cr, [](cairo_t* p) { cairo_arc(p, 2, 30.3, 1.3, 0, 2 * M_PI); }, 0.7, 0.9);
-    Grain(c, 60 + n, 0.08);
-}
-
-// ---- Sky and clouds ------------------------------------------------------------------------
-
-void Sky(Album& album) {
-    // The sky object is never drawn (the clear colour is the sky); a soft gradient for completeness.
-    Canvas& c = album.Add("textures/sky.png", 256, 256, 0, 0, 1, 1);
-    PixelPaint(c, [](double u, double v, double* o) {
-        const double n = Fbm(u * 6, v * 6, 77, 3) * 0.06;
-        o[0] = 0.93 - v * 0.12 + n;
-        o[1] = 0.93 - v * 0.08 + n;
-        o[2] = 0.9 + v * 0.02 + n;
-        o[3] = 1;
-    });
-}
-
-// A wispy cirrus band: the clouds are 512 x 16 units, drawn at half opacity at most, and drift
-// sideways. Both ends thin out into threads long before the picture's edge, a few soft puffs
-// swell the band's top, and a slightly darker underside lets it read against a white sky.
-void CloudBand(Album& album, const std::string& file, uint32_t seed) {
-    Canvas& c = album.Add(file, 1024, 32, 0, 0, 512, 16);
-    Rng rng(seed);
-    struct Puff {
-        double u, width, height;
-    };
-    std::vector<Puff> puffs;
-    for (int i = 0; i < 5; ++i)
-        puffs.push_back({rng.Range(0.22, 0.78), rng.Range(0.025, 0.06), rng.Range(0.14, 0.3)});
-    const double lean = rng.Sym() * 0.05; // the band climbs or sinks a little along its length
-    PixelPaint(c, [=](double u, double v, double* o) {
-        const double x = (u - 0.5) * 2;
-        // Feathered ends: nothing beyond |x| 0.9, full body only in the middle half.
-        const double ends = std::pow(std::clamp((0.9 - std::fabs(x)) / 0.55, 0.0, 1.0), 1.6);
-        double swell = 0;
-        for (const Puff& p : puffs)
-            swell += p.height * Gauss(u - p.u, p.width);
-        const double centre = 0.63 + lean * x + 0.06 * (Fbm(u * 4, 7.3, seed + 3, 3) - 0.5);
-        const double body = (0.14 + 0.1 * Fbm(u * 7, 1.7, seed + 5, 3)) * (0.35 + 0.65 * ends);
-        const double up = std::min(0.54, body + swell * ends), down = std::min(0.3, body * 0.85);
-        const double d = v - centre;
-        const double s = d < 0 ? -d / up : d / down;
-        const double density = std::exp(-s * s * s * 0.9);
-        // Streaks along the band; near the ends they break the band into separate threads.
-        const double streak = Fbm(u * 10, v * 9, seed + 7, 4);
-        const double threads = std::clamp((streak - 0.42) * 4.0, 0.0, 1.0);
-        const double texture = (0.78 + 0.35 * streak) * (threads + (1 - threads) * ends);
-        // Colour: pale blue-white on top, a soft grey-blue underside.
-        const double under = std::clamp((d + up) / (up + down), 0.0, 1.0);
-        const double k = std::pow(under, 1.4);
-        const double tone = 0.03 * (streak - 0.5);
-        o[0] = 0.95 - 0.37 * k + tone;
-        o[1] = 0.96 - 0.34 * k + tone;
-        o[2] = 1.0 - 0.24 * k + tone;
-        o[3] = std::clamp(density * ends * texture, 0.0, 1.0);
-    });
-    Grain(c, seed, 0.04);
-}
-
 } // namespace
 
 void PaintLandscape(Album& album) {
+    using namespace landscape;
     Sky(album);
     CloudBand(album, "textures/cloud3.png", 741);
     CloudBand(album, "textures/clouds.png", 742);
