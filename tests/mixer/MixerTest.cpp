@@ -1,97 +1,19 @@
 // The software mixer (platform/AudioMixer.cpp, the Windows build's sound) through platform/Audio.h
 // on its loopback device: samples, gains, rates, loops, pauses and refusals measured frame by
-// frame, the SDL device opened and missed, and a second of play compared with the OpenAL backend.
+// frame. (MixerDeviceTest.cpp: the SDL device, and the OpenAL backend compared.)
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
-#include <thread>
 
-#include "platform/Audio.h"
-#include "tests/AudioTestSupport.h"
-#include "tests/mixer/Scenario.h"
+#include "tests/mixer/MixerSupport.h"
 
-using namespace audiotest;
+using namespace mixertest;
 
 namespace {
-
-std::string FreshFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmo-mixer-XXXXXX";
-    if (!mkdtemp(&pattern[0])) std::abort();
-    return pattern;
-}
-
-// The next frames of the mix, interleaved left and right.
-std::vector<int16_t> Render(int frames) {
-    std::vector<int16_t> both(size_t(frames) * 2);
-    AudioLoopbackRender(both.data(), frames);
-    return both;
-}
-
-std::vector<int> Ramp(int frames, int by) {
-    std::vector<int> s;
-    for (int i = 0; i < frames; ++i)
-        s.push_back(by * i);
-    return s;
-}
-
-// A fresh folder under the temporary folder, removed with the files written into it.
-class WavFolder {
-public:
-    WavFolder() : Dir(FreshFolder()) {}
-    ~WavFolder() {
-        for (const std::string& f : Files)
-            unlink(f.c_str());
-        rmdir(Dir.c_str());
-    }
-    WavFolder(const WavFolder&) = delete;
-    WavFolder& operator=(const WavFolder&) = delete;
-    std::string Write(const std::string& bytes) {
-        Files.push_back(Dir + "/f" + std::to_string(Files.size()) + ".wav");
-        WriteBytes(Files.back(), bytes);
-        return Files.back();
-    }
-
-    const std::string Dir;
-    std::vector<std::string> Files;
-};
-
-// The mixer on its loopback device at 44100 Hz.
-class Mixer : public testing::Test {
-protected:
-    void SetUp() override {
-        AudioUseLoopback(kOutRate);
-        ASSERT_TRUE(AudioInit());
-    }
-    void TearDown() override {
-        AudioFree();
-        AudioUseLoopback(0);
-    }
-    uint32_t LoadBytes(const std::string& bytes) { return AudioStreamCreateFile(Folder.Write(bytes)); }
-    uint32_t Load(const WavFormat& f, const std::vector<int>& samples) {
-        return LoadBytes(WavBytes(f, samples));
-    }
-
-    WavFolder Folder;
-};
-
-WavFormat Format(int rate, int channels = 1, int bits = 16) {
-    WavFormat f;
-    f.Rate = rate;
-    f.Channels = channels;
-    f.Bits = bits;
-    return f;
-}
 
 TEST_F(Mixer, SamplesPassThroughUnchangedAtTheOutputRate) {
     struct Row {
@@ -340,75 +262,6 @@ TEST_F(Mixer, RefusedFilesAndDeadHandlesDoNothing) {
     EXPECT_EQ(out, std::vector<int16_t>(20, 0));
     EXPECT_TRUE(AudioInit());
     EXPECT_TRUE(AudioLoopbackRender(out.data(), 10));
-}
-
-// SDL's default output: the dummy driver opens and pulls the mix on its own thread (a short
-// file plays to its end), a driver that is not there gives no audio. The number of failures.
-int PlayOnTheDefaultDevice() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    WavFolder folder;
-    const std::string path = folder.Write(WavBytes(Format(44100), Levels(44100, {{20, 5000}})));
-    int failed = 0;
-    failed += !AudioInit() || !AudioActive();
-    const uint32_t h = AudioStreamCreateFile(path);
-    failed += h == 0;
-    AudioChannelPlay(h, true);
-    failed += !AudioChannelIsPlaying(h);
-    for (int i = 0; i < 300 && AudioChannelIsPlaying(h); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    failed += AudioChannelIsPlaying(h);
-    std::vector<int16_t> out(8, 7);
-    failed += AudioLoopbackRender(out.data(), 4); // a device is not the loopback
-    AudioFree();
-    // Had AudioFree left SDL's audio running, the dummy driver would open again here.
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    failed += AudioInit() || AudioActive();
-    failed += AudioStreamCreateFile(path) != 0;
-    AudioFree();
-    return failed;
-}
-
-// In a fresh process, so that SDL starts from nothing; neither case prints anything.
-TEST(MixerDevice, PlaysThroughSdlOrRunsSilentAndQuiet) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(PlayOnTheDefaultDevice()), testing::ExitedWithCode(0), "^$");
-}
-
-// The same second of play on both backends: OpenAL Soft's rendering, made by
-// velmo-mixer-reference in its own process, and the mixer's agree to a sample value or two
-// (single-precision sums in another order).
-TEST(MixerAgainstOpenAl, TheScenarioSoundsTheSame) {
-#ifndef VELMO_MIXER_REFERENCE
-    GTEST_SKIP() << "built without the OpenAL backend";
-#else
-    WavFolder folder;
-    const std::string raw = folder.Dir + "/openal.raw";
-    const std::string command =
-        std::string("'") + VELMO_MIXER_REFERENCE + "' '" + folder.Dir + "' '" + raw + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(raw, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    unlink(raw.c_str());
-    const std::vector<int16_t> mixer = PlayScenario(folder.Dir);
-    ASSERT_EQ(bytes.size(), mixer.size() * sizeof(int16_t));
-    std::vector<int16_t> openal(mixer.size());
-    std::memcpy(openal.data(), bytes.data(), bytes.size());
-
-    int worst = 0;
-    size_t differing = 0;
-    double loudness = 0;
-    for (size_t i = 0; i < mixer.size(); ++i) {
-        const int d = std::abs(int(mixer[i]) - int(openal[i]));
-        worst = std::max(worst, d);
-        differing += d != 0;
-        loudness += std::abs(int(openal[i]));
-    }
-    loudness /= double(mixer.size());
-    EXPECT_GT(loudness, 1000); // something was heard
-    EXPECT_LE(worst, 2) << differing << " of " << mixer.size() << " samples differ";
-    RecordProperty("worst", worst);
-    RecordProperty("differing", int(differing));
-#endif
 }
 
 } // namespace
