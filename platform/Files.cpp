@@ -97,6 +97,13 @@ bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes)
     return ok;
 }
 
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(NativePath(path).c_str(), "wb");
+    if (!f) return false;
+    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && wrote;
+}
+
 TextFile::~TextFile() { Close(); }
 
 bool TextFile::Open(const std::string& path) {

@@ -1,5 +1,6 @@
 // File access as the game needs it: paths written with "\" as well as "/" separators, an
-// exists test that only accepts regular files, and text files read line by line.
+// exists test that only accepts regular files, whole files read and written, and text files read
+// line by line.
 #pragma once
 
 #include <cstdio>
@@ -30,6 +31,8 @@ std::string XdgConfigFolder(const char* xdgConfigHome, const char* home, const s
 
 // Reads a whole file into bytes; false when it cannot be opened or is larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::string* bytes, size_t maxBytes = 64u << 20);
+// Writes bytes as the whole file, replacing what was there; false when it cannot be written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // A text file read one line at a time. LF, CRLF and a lone CR all end a line; the last line
 // needs no line end. Bytes are kept as they are (no encoding is assumed).

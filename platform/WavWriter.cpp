@@ -1,6 +1,6 @@
 #include "platform/WavWriter.h"
 
-#include <cstdio>
+#include "platform/Files.h"
 
 namespace {
 
@@ -39,8 +39,5 @@ bool WriteWavFile(const std::string& path, int rate, int channels, const int16_t
     bytes.reserve(kWavHeaderBytes + count * 2);
     for (size_t i = 0; i < count; ++i)
         Put16(bytes, static_cast<uint16_t>(samples[i]));
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && wrote;
+    return WriteWholeFile(path, bytes);
 }

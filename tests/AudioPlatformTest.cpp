@@ -32,7 +32,7 @@ protected:
     }
     uint32_t Load(const std::string& bytes) {
         const std::string path = Dir + "/f" + std::to_string(Files.size()) + ".wav";
-        WriteBytes(path, bytes);
+        WriteWholeFile(path, bytes);
         Files.push_back(path);
         return AudioStreamCreateFile(path);
     }

@@ -13,6 +13,7 @@
 
 #include "audio/Sound.h"
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/WavWriter.h"
 #include "shell/Options.h"
 #include "tests/TestSupport.h"
@@ -39,13 +40,6 @@ inline std::string WavBytes(const WavFormat& f, const std::vector<int>& samples)
     }
     const uint32_t claimed = f.ClaimedData < 0 ? uint32_t(data.size()) : uint32_t(f.ClaimedData);
     return WavHeader(f.Rate, f.Channels, f.Bits, claimed, f.Tag) + data;
-}
-
-inline bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
 }
 
 // ms of a level, then ms of another, at a rate: the "head" of a file shows where it starts.
@@ -117,11 +111,11 @@ public:
             if (id <= SndStage) {
                 WavFormat f;
                 f.Rate = 44100;
-                WriteBytes(path, WavBytes(f, Levels(44100, {{20, 32 << id}, {30, 0}})));
+                WriteWholeFile(path, WavBytes(f, Levels(44100, {{20, 32 << id}, {30, 0}})));
             } else if (IsLoop(id)) {
-                WriteBytes(path, WavBytes({}, Levels(22050, {{20, kHead}, {kLoopMs - 20, kBody}})));
+                WriteWholeFile(path, WavBytes({}, Levels(22050, {{20, kHead}, {kLoopMs - 20, kBody}})));
             } else {
-                WriteBytes(path, WavBytes({}, Levels(22050, {{200, kHead}})));
+                WriteWholeFile(path, WavBytes({}, Levels(22050, {{200, kHead}})));
             }
         }
         chdir(Dir.c_str());

@@ -40,7 +40,7 @@ protected:
         GlyphOrder = SavedOrder;
         GameTime = SavedTime;
     }
-    void WriteOrder(const std::string& text) { ASSERT_TRUE(WriteBytes(Dir + "/local/t/font.txt", text)); }
+    void WriteOrder(const std::string& text) { ASSERT_TRUE(WriteWholeFile(Dir + "/local/t/font.txt", text)); }
     // The font of language "t" from the test's folder; without font.png its glyphs are flat quads
     // in the current colour.
     TFont MakeFont() {
@@ -226,7 +226,7 @@ TEST_F(FontTest, MissingFilesKeepTheOrderAndGiveNoTexture) {
     EXPECT_EQ(GlyphOrder, "QRS");
     EXPECT_EQ(font.Texture, 0u);
 
-    ASSERT_TRUE(WriteBytes(Dir + "/local/t/font.png",
-                           EncodePng(MakeRgbaFixture(16, 16, [](int, int) { return 0xffffffffu; }))));
+    ASSERT_TRUE(WriteWholeFile(Dir + "/local/t/font.png",
+                               EncodePng(MakeRgbaFixture(16, 16, [](int, int) { return 0xffffffffu; }))));
     EXPECT_NE(MakeFont().Texture, 0u);
 }

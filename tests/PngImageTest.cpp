@@ -167,7 +167,7 @@ TEST(PngImage, RefusesBrokenFilesSilently) {
 TEST(PngImage, FileDecodingMatchesMemoryDecoding) {
     const std::string dir = MakeTempDir();
     const PngFixture f = Varied(PNG_COLOR_TYPE_GRAY_ALPHA, 8, true);
-    ASSERT_TRUE(WriteBytes(dir + "/a.png", EncodePng(f)));
+    ASSERT_TRUE(WriteWholeFile(dir + "/a.png", EncodePng(f)));
     PngImage image;
     ASSERT_TRUE(DecodePngFile(dir + "\\a.png", &image)); // the game's separator works too
     EXPECT_EQ(image.Rgba, ExpectedRgba(f));

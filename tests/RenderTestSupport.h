@@ -11,9 +11,10 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/Files.h"
 
 // A PNG to write: samples are given per channel, top row first, in the range of the bit depth
 // (channels: 1 grey or index, 3 RGB, 2 grey + alpha, 4 RGBA).
@@ -119,12 +120,6 @@ template <typename Pixel> PngFixture MakeRgbaFixture(int w, int h, Pixel pixel) 
                 f.Samples.push_back((rgba >> shift) & 255);
         }
     return f;
-}
-
-inline bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(file);
 }
 
 inline uint32_t ReadBigEndian32(const std::string& bytes, size_t at) {

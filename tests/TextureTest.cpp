@@ -26,7 +26,7 @@ protected:
     }
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = Dir + "/" + name;
-        EXPECT_TRUE(WriteBytes(path, bytes)) << path;
+        EXPECT_TRUE(WriteWholeFile(path, bytes)) << path;
         return path;
     }
     std::string Dir;

@@ -52,7 +52,7 @@ public:
     WavFolder& operator=(const WavFolder&) = delete;
     std::string Write(const std::string& bytes) {
         Files.push_back(Dir + "/f" + std::to_string(Files.size()) + ".wav");
-        WriteBytes(Files.back(), bytes);
+        WriteWholeFile(Files.back(), bytes);
         return Files.back();
     }
 

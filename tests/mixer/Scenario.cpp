@@ -54,7 +54,7 @@ std::vector<int16_t> PlayScenario(const std::string& dir) {
     uint32_t h[4];
     for (int i = 0; i < 4; ++i) {
         const std::string path = dir + "/scenario" + std::to_string(i) + ".wav";
-        WriteBytes(path, files[i]);
+        WriteWholeFile(path, files[i]);
         h[i] = AudioStreamCreateFile(path);
     }
     const uint32_t toneH = h[0], padH = h[1], airH = h[2], clickH = h[3];

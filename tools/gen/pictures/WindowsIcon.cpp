@@ -3,7 +3,7 @@
 // every Windows version and Wine read, rather than as embedded PNG.
 #include "tools/gen/pictures/Paint.h"
 
-#include <cstdio>
+#include "platform/Files.h"
 
 namespace gen::pictures {
 
@@ -79,10 +79,7 @@ bool WriteIco(const std::vector<cairo_surface_t*>& sizes, const std::string& pat
     }
     for (const auto& image : images)
         out.insert(out.end(), image.begin(), image.end());
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool wrote = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && wrote;
+    return WriteWholeFile(path, std::string(out.begin(), out.end()));
 }
 
 } // namespace gen::pictures
