@@ -8,10 +8,10 @@
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Input.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Strings.h"
+#include "shell/Window.h"
 
 float IntroTime = 0;
 float LogoAlpha = -0.1f;

@@ -5,11 +5,11 @@
 #include "platform/Platform.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Input.h"
 #include "shell/Intro.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
+#include "shell/Window.h"
 
 TLanguage Languages[kMaxLanguages];
 int LanguageCount = 0;

@@ -7,7 +7,7 @@
 #include "particles/ParticlesEngine.h"
 #include "platform/Platform.h"
 #include "render/Font.h"
-#include "shell/Input.h"
+#include "shell/Events.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Options.h"

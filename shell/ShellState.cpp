@@ -1,11 +1,11 @@
 // The shell's part of a replay state line.
-#include "shell/Input.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
 #include "shell/StateJson.h"
+#include "shell/Window.h"
 
 void WriteShellState(JsonWriter& w) {
     w.Int("steps", static_cast<int64_t>(StepsRun));

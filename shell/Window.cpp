@@ -1,9 +1,22 @@
 #include "shell/Window.h"
 
+#include <GL/gl.h>
+
 #include "platform/Platform.h"
+#include "render/Models.h"
+#include "render/Textures.h"
+
+Vec3 MousePos;
+bool MouseDown = false;
+bool MenuActive = false;
 
 bool CreateMainWindow() { return CurrentPlatform->CreateMainWindow(ProgramName); }
 
 bool CreateGLContext() { return CurrentPlatform->CreateGLContext(); }
 
 void DestroyGLContext() { CurrentPlatform->DestroyGLContext(); }
+
+void DrawMenuCursor() {
+    glColor4f(1, 1, 1, 1);
+    DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, MousePos.x, MousePos.y, 16, 16);
+}

@@ -13,8 +13,8 @@
 #include "game/Timer.h"
 #include "game/Weather.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Input.h"
 #include "shell/Random.h"
+#include "shell/Window.h"
 #include "tests/TestSupport.h"
 
 namespace {

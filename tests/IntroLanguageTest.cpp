@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/ScriptedPlatform.h"
-#include "shell/Input.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Strings.h"
+#include "shell/Window.h"
 #include "tests/ReplaySupport.h"
 #include "tests/TestSupport.h"
 

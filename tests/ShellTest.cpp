@@ -10,12 +10,13 @@
 #include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
 #include "platform/SdlPlatform.h"
-#include "shell/Input.h"
+#include "shell/Events.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
+#include "shell/Window.h"
 #include "tests/TestSupport.h"
 
 namespace {

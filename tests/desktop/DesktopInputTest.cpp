@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/SdlPlatform.h"
+#include "shell/Events.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"

@@ -11,7 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/PngImage.h"
 #include "platform/ScriptedPlatform.h"
-#include "shell/Input.h"
+#include "shell/Events.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"

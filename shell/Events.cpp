@@ -1,18 +1,11 @@
-#include "shell/Input.h"
-
-#include <GL/gl.h>
+#include "shell/Events.h"
 
 #include "game/Game.h"
-#include "render/Models.h"
-#include "render/Textures.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Screen.h"
-
-Vec3 MousePos;
-bool MouseDown = false;
-bool MenuActive = false;
+#include "shell/Window.h"
 
 namespace {
 
@@ -83,9 +76,4 @@ void DrainEvents() {
     PlatformEvent e;
     while (CurrentPlatform->PollEvent(&e))
         WindowProc(e);
-}
-
-void DrawMenuCursor() {
-    glColor4f(1, 1, 1, 1);
-    DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, MousePos.x, MousePos.y, 16, 16);
 }
