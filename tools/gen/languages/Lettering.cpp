@@ -6,7 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
-#include <png.h>
+
+#include "tools/gen/pictures/Paint.h"
 
 namespace gen {
 namespace {
@@ -76,37 +77,6 @@ void SetFace(cairo_t* cr, cairo_font_face_t* face) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-}
-
-// Cairo keeps premultiplied native-endian ARGB; the game's PNG reader wants straight RGBA.
-bool WriteStraightRgba(cairo_surface_t* surface, const std::string& path) {
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = row[x];
-            const unsigned a = p >> 24;
-            unsigned char* out = &rgba[(std::size_t(y) * w + x) * 4];
-            for (int c = 0; c < 3; ++c) {
-                const unsigned v = (p >> (16 - 8 * c)) & 0xFF;
-                out[c] = a ? static_cast<unsigned char>(std::min(255u, (v * 255 + a / 2) / a)) : 0;
-            }
-            out[3] = static_cast<unsigned char>(a);
-        }
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_RGBA;
-    const int ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
-    png_image_free(&image);
-    return ok != 0;
 }
 
 // Height of a capital at font size 1, from the reference letter of the script.
@@ -233,7 +203,7 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs, const Fon
     for (Face* face : {&letterFace, &markFace})
         cairo_font_face_destroy(face->Handle);
     cairo_destroy(cr);
-    const bool ok = WriteStraightRgba(surface, path);
+    const bool ok = gen::pictures::WritePng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }
@@ -293,7 +263,7 @@ bool WriteTitlePicture(const std::string& path, const std::string& utf8Name, con
         cairo_font_face_destroy(face);
     }
     cairo_destroy(cr);
-    const bool ok = WriteStraightRgba(surface, path);
+    const bool ok = gen::pictures::WritePng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }
