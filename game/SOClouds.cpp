@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
+#include "base/Settings.h"
 #include "game/Game.h"
 #include "particles/ParticlesEmitter.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Options.h"
-#include "shell/Random.h"
 
 namespace {
 constexpr int kCloudKinds = 3;

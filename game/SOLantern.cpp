@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/Story.h"
 #include "particles/ParticlesEmitter.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 namespace {
 // Where the flame burns and the halo shines: a little right of and above the lantern's centre.

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOPit.h"
 #include "game/Story.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 namespace {
 constexpr float kMaxAim = 58;               // degrees either side of upright

@@ -26,7 +26,7 @@
 #include "game/Timer.h"
 #include "particles/PELeaves.h"
 #include "particles/SOParticles.h"
-#include "shell/Random.h"
+#include "base/Random.h"
 
 namespace {
 TSOLantern* Lantern(int k) { return GameObjectAs<TSOLantern>(kLanternSlots[k]); }

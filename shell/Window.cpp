@@ -11,10 +11,6 @@
 #include "shell/Main.h"
 #include "shell/Screen.h"
 
-Vec3 MousePos;
-bool MouseDown = false;
-bool MenuActive = false;
-
 namespace {
 
 void UpdateMousePos(uint32_t lParam) {

@@ -3,14 +3,11 @@
 
 #include <cstdint>
 
-#include "shell/Utils.h"
+#include "base/Input.h"
 
 constexpr const char* ProgramName = "Velmo"; // window title
 
-// Input state, written by WindowProc (and MenuActive also by the menu's logo).
-extern Vec3 MousePos;   // pointer in scene units from the last accepted move; z = 0
-extern bool MouseDown;  // a mouse button is held
-extern bool MenuActive; // the in-game menu (Esc) is open
+// The input state of base/Input.h is written by WindowProc (MenuActive also by the menu's logo).
 
 bool CreateMainWindow();
 bool CreateGLContext();

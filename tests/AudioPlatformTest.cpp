@@ -7,7 +7,7 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
-#include "shell/StateJson.h"
+#include "base/JsonWriter.h"
 #include "tests/AudioTestSupport.h"
 
 using namespace audiotest;

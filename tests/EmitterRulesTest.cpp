@@ -12,7 +12,7 @@
 #include "particles/PELeaves.h"
 #include "particles/PERain.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Random.h"
+#include "base/Random.h"
 #include "tests/FreshGame.h"
 
 namespace {

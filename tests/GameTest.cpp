@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOClouds.h"
@@ -13,7 +14,6 @@
 #include "game/Timer.h"
 #include "game/Weather.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Random.h"
 #include "shell/Window.h"
 #include "tests/TestSupport.h"
 
@@ -340,6 +340,62 @@ TEST_F(GameTest, EngineClickedWhileRunningStopsAtOnce) {
     Steps(321); // runs out after 8 s
     EXPECT_EQ(engine->State, 1);
     EXPECT_EQ(Obj(kSlotPiston2).State, 1);
+}
+
+TEST_F(GameTest, WorldShowsTheLayersBelowTheGameAsItIs) {
+    Game->Wind = 0.5f;
+    Game->WindTarget = 0.5f;
+    MousePos = MakeVec3(120, 80, 0);
+    Steps(1);
+    EXPECT_EQ(World.Wind, Game->Wind);
+    EXPECT_EQ(World.Cursor.x, 120);
+    Game->Light = 0.4f; // set between steps: the next frame shows it
+    Game->Draw();
+    EXPECT_EQ(World.Light, 0.4f);
+
+    struct Case {
+        const char* What;
+        uint8_t Engine, Piece;
+        bool PieceInItsSlot; // else a plain object stands in slot 54
+        bool Running, Loose;
+        float FallTime;
+    } cases[] = {
+        {"at rest", 1, 1, true, false, false, 3000},
+        {"engine running", 2, 1, true, true, false, 3000},
+        {"piece loose", 1, 2, true, false, true, 3000},
+        {"no piece to fall", 1, 2, false, false, true, -3000}, // loose, yet it shakes nothing
+    };
+    TSceneObject* piece = Game->GameScene->Objects[kSlotBottomPiece];
+    for (const Case& c : cases) {
+        TSceneObject* plain = CreateObject<TSceneObject>("plain", 0, 0, 1, 1, 1, true, true, 1);
+        Game->GameScene->Objects[kSlotBottomPiece] = c.PieceInItsSlot ? piece : plain;
+        Obj(kSlotPistonBase).State = c.Engine;
+        Obj(kSlotBottomPiece).State = c.Piece;
+        ShareMachineShake();
+        EXPECT_EQ(World.Machine.EngineRunning, c.Running) << c.What;
+        EXPECT_EQ(World.Machine.PieceLoose, c.Loose) << c.What;
+        EXPECT_EQ(World.Machine.PieceFallTime, c.FallTime) << c.What;
+        delete plain;
+    }
+    Game->GameScene->Objects[kSlotBottomPiece] = piece;
+    delete Game;
+    Game = nullptr;
+    EXPECT_FALSE(World.Machine.PieceLoose); // no game: nothing shakes the layers below
+    EXPECT_EQ(World.Light, 1.0f);
+}
+
+TEST_F(GameTest, EngineStoppingInAPassShakesOnlyTheObjectsUpdatedBeforeIt) {
+    auto* engine = GameObjectAs<TSOPistonBase>(kSlotPistonBase);
+    engine->Click();
+    engine->RunTime = 10; // runs out in the next step
+    TSceneObject& above = Obj(kSlotLeverBase);
+    TSceneObject& below = Obj(kSlotHill);
+    above.Shake = below.Shake = MakeVec3(7, 7, 0);
+    Steps(1);
+    EXPECT_EQ(engine->State, 1);
+    EXPECT_EQ(above.Shake.y, 7); // trembled sideways (or kept still) while the engine ran
+    const long double t = GameTime;
+    EXPECT_EQ(below.Shake.y, static_cast<float>(2 * std::cos(0.0004L * t) * std::sin(0.0003L * t)));
 }
 
 } // namespace
