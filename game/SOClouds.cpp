@@ -48,11 +48,11 @@ void TSOClouds::Update(float dt) {
         TCloud& c = Clouds[i];
         bool faded;
         if (Visible && Keep) {
-            approach(c.Alpha, static_cast<float>(dt * 0.0005L), 0.5f);
+            approach(c.Alpha, RateStep(dt, 0.0005L), 0.5f);
             faded = true;
         } else {
             // Unwanted: a slow fade; the layer goes as soon as one cloud has faded out.
-            approach(c.Alpha, static_cast<float>(dt * 0.0001L), -0.1f);
+            approach(c.Alpha, RateStep(dt, 0.0001L), -0.1f);
             faded = c.Alpha <= 0;
         }
         if (faded && !Keep) Visible = false;

@@ -54,7 +54,7 @@ void TSOLantern::Update(float dt) {
     Shake.y =
         static_cast<float>(4 * (Phase + 1.0L) * std::cos(0.0005L * t + ph) * std::sin(0.0003L * t + ph));
 
-    approach(Glow, static_cast<float>(dt * 0.0003L), State == kBurning ? 0.3f : -0.1f);
+    approach(Glow, RateStep(dt, 0.0003L), State == kBurning ? 0.3f : -0.1f);
     if (TParticlesEmitter* e = GameEmitter(FlameEmitter)) e->Origin = FlamePlace(*this);
 }
 

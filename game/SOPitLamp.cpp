@@ -44,7 +44,7 @@ void TSOPitLamp::Update(float dt) {
     approach(Angle, static_cast<float>(dt * (std::fabs(static_cast<long double>(aim) - Angle) + 1) * 0.004L),
              aim);
 
-    approach(Flicker, static_cast<float>(dt * 0.0005L), -1);
+    approach(Flicker, RateStep(dt, 0.0005L), -1);
     if (Random() > 1.0L - Flicker) Beam = static_cast<float>(Random() + (State - kDark) * 0.5L);
     if (Flicker < 0) Beam = State == kLit ? 1.0f : -1.0f;
 

@@ -2,7 +2,6 @@
 
 #include "base/Random.h"
 #include "base/World.h"
-#include "game/Game.h"
 #include "render/Textures.h"
 
 TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour, const TCloudLayer* const clouds[2])

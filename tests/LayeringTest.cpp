@@ -88,19 +88,6 @@ const SystemRule kSystemRules[] = {
     {"alc.h", "platform", "platform"}, {"efx.h", "platform", "platform"}, {"GL/", "platform", "shell"},
 };
 
-// Upward includes that are still there, each with its reason.
-struct KnownInclude {
-    const char* File;
-    const char* Name;
-};
-const KnownInclude kKnownIncludes[] = {
-    // The rain still looks its clouds up in the playing field instead of being handed them.
-    {"particles/PERain.cpp", "game/Game.h"},
-    {"particles/PERain.cpp", "game/SOClouds.h"},
-};
-
-bool IsKnown(const Include& inc, const KnownInclude& k) { return inc.File == k.File && inc.Name == k.Name; }
-
 } // namespace
 
 TEST(Layering, EveryIncludeOfTheGameLooksDown) {
@@ -111,18 +98,7 @@ TEST(Layering, EveryIncludeOfTheGameLooksDown) {
         if (inc.Name.find('.') == std::string::npos || slash == std::string::npos) continue;
         const int to = LayerOf(inc.Name.substr(0, slash));
         if (to < 0) continue; // a system or library header
-        bool known = false;
-        for (const KnownInclude& k : kKnownIncludes)
-            known = known || IsKnown(inc, k);
-        if (known) continue;
         EXPECT_LE(to, LayerOf(inc.Folder)) << inc.File << " includes " << inc.Name << ", a higher layer";
-    }
-    // A known include that has gone is taken off the list, so the list never hides a new one.
-    for (const KnownInclude& k : kKnownIncludes) {
-        bool present = false;
-        for (const Include& inc : all)
-            present = present || IsKnown(inc, k);
-        EXPECT_TRUE(present) << k.File << " no longer includes " << k.Name << ": drop it from kKnownIncludes";
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "game/Game.h"
 #include "base/Random.h"
+#include "game/Game.h"
 #include "tests/RenderTestSupport.h"
 #include "tests/SceneFixture.h"
 

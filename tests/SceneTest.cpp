@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "game/Strings.h"
 #include "platform/ScriptedPlatform.h"
 #include "render/Font.h"
 #include "render/Textures.h"
 #include "scene/Scene.h"
 #include "shell/Options.h"
-#include "game/Strings.h"
 #include "tests/SceneFixture.h"
 
 namespace {
