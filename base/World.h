@@ -18,7 +18,7 @@
 // How the machine shakes every scene object (the base class's Update).
 struct TMachineShake {
     bool EngineRunning = false;  // the piston base runs: everything trembles sideways
-    bool PieceLoose = false;     // the loose piece has come away (its state 2)
+    bool PieceLoose = false;     // the loose piece has come away (its state kLoose)
     float PieceFallTime = -3000; // ms until it breaks away, on below 0 after; shakes above -3000
 };
 
