@@ -2,8 +2,8 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "audio/SoundPatterns.h"
+#include "base/JsonWriter.h"
 #include "platform/Audio.h"
-#include "shell/StateJson.h"
 
 void WriteAudioState(JsonWriter& w) {
     w.BeginArray("Sounds");

@@ -1,7 +1,7 @@
 #include "audio/Music.h"
 
 #include "audio/SoundPatterns.h"
-#include "shell/Options.h"
+#include "base/Settings.h"
 
 const TMusicTrack MusicTracks[kMusicTracks] = {
     {"beat", &MusicBeat},     {"piano", &MusicPiano},

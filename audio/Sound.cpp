@@ -1,9 +1,9 @@
 #include "audio/Sound.h"
 
 #include "audio/Music.h"
+#include "base/Settings.h"
+#include "base/Utils.h"
 #include "platform/Audio.h"
-#include "shell/Options.h"
-#include "shell/Utils.h"
 
 TSound* Sounds[kSoundCount] = {};
 bool AudioReady = false;

@@ -1,7 +1,7 @@
 #include "audio/SoundPatterns.h"
 
 #include "audio/Sound.h"
-#include "shell/Random.h"
+#include "base/Random.h"
 
 TSoundPatterns* MusicBeat = nullptr;
 TSoundPatterns* MusicPiano = nullptr;

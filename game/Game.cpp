@@ -3,14 +3,12 @@
 #include <array>
 
 #include "audio/Music.h"
+#include "base/Input.h"
 #include "game/Timer.h"
 #include "game/Weather.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Window.h"
 
 TGame* Game = nullptr;
-bool StormFlag = false;
-long double GameTime = 0;
 
 namespace {
 // Every index -1 (no emitter) until the playing field is built.
@@ -56,6 +54,7 @@ TGame::TGame() {
     ThunderTimer = new TTimerThunder(false);
     GameScene = new TScene;
     MenuScene = new TScene;
+    ShareWorld();
 }
 
 TGame::~TGame() {
@@ -66,6 +65,7 @@ TGame::~TGame() {
     MenuScene = nullptr;
     delete ThunderTimer;
     ThunderTimer = nullptr;
+    World = TWorld(); // no game: what the layers below saw before one was made
 }
 
 void TGame::StartEvent(int seconds) {
@@ -78,11 +78,10 @@ void TGame::StopEvent() { EventActive = false; }
 void TGame::Update(float dt) {
     if (ThunderTimer) ThunderTimer->Update(dt);
 
-    // Each step is formed in extended precision and rounded once, to the float approach takes.
-    approach(Sky, static_cast<float>(dt * 0.00002L), SkyTarget);
-    approach(Light, static_cast<float>(dt * 0.00002L), LightTarget);
-    approach(Wind, static_cast<float>(dt * 0.001L), WindTarget);
-    approach(ArrowAlpha, static_cast<float>(dt * 0.001L), -1);
+    approach(Sky, RateStep(dt, 0.00002L), SkyTarget);
+    approach(Light, RateStep(dt, 0.00002L), LightTarget);
+    approach(Wind, RateStep(dt, 0.001L), WindTarget);
+    approach(ArrowAlpha, RateStep(dt, 0.001L), -1);
 
     Cursor = MousePos;
 
@@ -92,18 +91,19 @@ void TGame::Update(float dt) {
         if (last > 1.9f) EndingFadeOut = true;
         const float f = EndingFadeOut ? -1.0f : 1.0f;
         for (int k = 1; k <= 3; ++k)
-            approach(EndingAlpha[k], static_cast<float>(dt * 0.0005L), f);
+            approach(EndingAlpha[k], RateStep(dt, 0.0005L), f);
         const float g = Score > 0 ? f : 3 * f;
-        approach(EndingAlpha[4], static_cast<float>(dt * 0.0005L), g);
-        approach(EndingAlpha[5], static_cast<float>(dt * 0.0005L), 3 * g);
+        approach(EndingAlpha[4], RateStep(dt, 0.0005L), g);
+        approach(EndingAlpha[5], RateStep(dt, 0.0005L), 3 * g);
     }
 
+    ShareWorld(); // this step's light, wind, pointer and stage, for the menu's objects
     if (MenuActive) {
         MenuScene->Update(dt);
-        approach(GameScene->Reveal, static_cast<float>(dt * 0.0003L), 0.2f);
+        approach(GameScene->Reveal, RateStep(dt, 0.0003L), 0.2f);
         dt = static_cast<float>(dt * 0.1L); // behind the menu the game runs at a tenth of its speed
     } else {
-        approach(GameScene->Reveal, static_cast<float>(dt * 0.0003L), 1.1f);
+        approach(GameScene->Reveal, RateStep(dt, 0.0003L), 1.1f);
     }
 
     GameTime += dt;
@@ -113,6 +113,7 @@ void TGame::Update(float dt) {
         if (EventTime < 0) EventExpired();
     }
 
+    ShareWorld(); // the event may have moved the story and the machine on
     GameScene->Update(dt);
     if (ParticlesEngine) ParticlesEngine->Update(dt);
     UpdateWeather(dt);

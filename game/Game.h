@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
+#include "base/Utils.h"
+#include "base/World.h"
 #include "scene/Scene.h"
-#include "shell/Utils.h"
 
 class TGame {
 public:
@@ -38,17 +39,16 @@ public:
     void EventExpired(); // the timed event's end, decided by the stage (Story.cpp)
     void Update(float dt);
     void Click();
-    void Draw();        // the game frame
-    void DrawArrow();   // the stage arrow beside the score marker
-    void DrawPointer(); // the pointer sprite in place of the system pointer
+    void Draw();             // the game frame
+    void DrawEndings();      // the closing texts of the last stage, over the tooltips
+    void DrawArrow();        // the stage arrow beside the score marker
+    void DrawPointer();      // the pointer sprite in place of the system pointer
+    void ShareWorld() const; // copies what the layers below read into World (base/World.h)
 };
 
 // The one game; created by CreateGame, freed by FreeGame (shell/Main).
 extern TGame* Game;
-// Storm shaking and thunder; written by the stage logic and the endings.
-extern bool StormFlag;
-// Game clock, ms; reset by ResetFrameCounters, advanced by TGame::Update with the slowed step.
-extern long double GameTime;
+// GameTime and StormFlag are in base/World.h: the layers below read them too.
 
 // The story's emitters, in the order the playing field makes them (the flower bed's emitter,
 // made with its scene object, comes before all of them).
@@ -75,6 +75,10 @@ constexpr TStoryEmitter LanternFlame(int k) {
 
 // Engine index of a story emitter; -1 until BuildGameScene has made it.
 int32_t& StoryEmitterIndex(TStoryEmitter e);
+
+// Renews World.Machine from the piston base (slot 53) and the loose piece (slot 54); called by
+// ShareWorld and by those two objects as soon as they change in their Update.
+void ShareMachineShake();
 
 // Fills Game->GameScene with the playing field, its hints, emitters and sound links.
 void BuildGameScene();
@@ -126,3 +130,9 @@ void StartEmitterOver(int32_t index, float ms);
 void StartEmitterOver(TStoryEmitter e, float ms);
 void StopEmitterOver(int32_t index, float ms);
 void StopEmitterOver(TStoryEmitter e, float ms);
+
+// The game's parts of a replay state line: GameTime, HoverIndex, Objects and Emitters of the
+// playing field (SceneState.cpp), then the "Game" object (GameState.cpp).
+class JsonWriter;
+void WriteSceneState(JsonWriter& w);
+void WriteGameState(JsonWriter& w);

@@ -5,15 +5,14 @@
 
 #include <string>
 
+#include "base/Input.h"
+#include "base/Settings.h"
 #include "game/Game.h"
+#include "game/Strings.h"
 #include "particles/ParticlesEngine.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Main.h"
-#include "shell/Options.h"
-#include "shell/Strings.h"
-#include "shell/Window.h"
 
 namespace {
 // Developer labels in the fonts' single-byte Cyrillic (code page 1251), each seven characters:
@@ -21,6 +20,8 @@ namespace {
 constexpr const char* kLabelFps = "\xF4\xEF\xF1    ";
 constexpr const char* kLabelParticles = "\xF7\xE0\xF1\xF2\xE8\xF6 ";
 constexpr const char* kLabelWind = "\xE2\xE5\xF2\xE5\xF0  ";
+constexpr int kEndingSet1 = 5; // closing texts of a good ending: end1_1..end1_5
+constexpr int kEndingSet2 = 4; // of a bad ending: end2_1..end2_4, after set 1
 
 void Print(const std::string& text, float size, float x, float y) {
     if (Font) Font->Print(text, size, x, y);
@@ -36,10 +37,12 @@ void DrawDeveloperOverlay() {
 } // namespace
 
 void TGame::Draw() {
+    ShareWorld(); // the frame shows the light as it is now
     if (ParticlesEngine) ParticlesEngine->DrawBack();
     GameScene->Draw();
     if (ParticlesEngine) ParticlesEngine->DrawFront();
     GameScene->DrawHints();
+    DrawEndings();
 
     glColor4f(1, 1, 1, 0.5f);
     DrawSprite(TextureTable.post, 250, 250, 512, 512);
@@ -58,6 +61,18 @@ void TGame::Draw() {
     DrawArrow();
     DrawPointer();
     if (DeveloperMode) DrawDeveloperOverlay();
+}
+
+void TGame::DrawEndings() {
+    if (Stage != 5) return;
+    // The closing texts rise one after another in the tooltips' style; they do not shake.
+    const bool good = Score > 0;
+    const int first = good ? 0 : kEndingSet1;
+    const int count = good ? kEndingSet1 : kEndingSet2;
+    for (int k = 1; k <= count; ++k) {
+        const TStringEnding& e = EndingTexts[first + k - 1];
+        GameScene->DrawTooltip(e.Position, e.Text, EndingAlpha[k]);
+    }
 }
 
 void TGame::DrawArrow() {

@@ -1,4 +1,5 @@
 // The game's part of the replay driver's state lines.
+#include "base/JsonWriter.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOClouds.h"
@@ -8,7 +9,6 @@
 #include "game/SOPitLamp.h"
 #include "game/Timer.h"
 #include "game/Weather.h"
-#include "shell/StateJson.h"
 
 namespace {
 void Cloud(JsonWriter& w, int slot) {

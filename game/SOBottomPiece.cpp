@@ -1,8 +1,8 @@
 #include "game/SOBottomPiece.h"
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/Story.h"
-#include "shell/Random.h"
 
 void TSOBottomPiece::Init() { FallTime = 3000; }
 
@@ -31,4 +31,5 @@ void TSOBottomPiece::Update(float dt) {
         Position.y = static_cast<float>(Position.y - dt * 0.06L);
         Angle = static_cast<float>(Angle - dt * 0.02L);
     }
+    ShareMachineShake(); // the objects after it in this pass shake by its new fall time
 }

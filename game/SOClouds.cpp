@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
+#include "base/Settings.h"
 #include "game/Game.h"
 #include "particles/ParticlesEmitter.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Options.h"
-#include "shell/Random.h"
 
 namespace {
 constexpr int kCloudKinds = 3;
@@ -48,11 +48,11 @@ void TSOClouds::Update(float dt) {
         TCloud& c = Clouds[i];
         bool faded;
         if (Visible && Keep) {
-            approach(c.Alpha, static_cast<float>(dt * 0.0005L), 0.5f);
+            approach(c.Alpha, RateStep(dt, 0.0005L), 0.5f);
             faded = true;
         } else {
             // Unwanted: a slow fade; the layer goes as soon as one cloud has faded out.
-            approach(c.Alpha, static_cast<float>(dt * 0.0001L), -0.1f);
+            approach(c.Alpha, RateStep(dt, 0.0001L), -0.1f);
             faded = c.Alpha <= 0;
         }
         if (faded && !Keep) Visible = false;

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/Story.h"
 #include "particles/ParticlesEmitter.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 namespace {
 // Where the flame burns and the halo shines: a little right of and above the lantern's centre.
@@ -54,7 +54,7 @@ void TSOLantern::Update(float dt) {
     Shake.y =
         static_cast<float>(4 * (Phase + 1.0L) * std::cos(0.0005L * t + ph) * std::sin(0.0003L * t + ph));
 
-    approach(Glow, static_cast<float>(dt * 0.0003L), State == kBurning ? 0.3f : -0.1f);
+    approach(Glow, RateStep(dt, 0.0003L), State == kBurning ? 0.3f : -0.1f);
     if (TParticlesEmitter* e = GameEmitter(FlameEmitter)) e->Origin = FlamePlace(*this);
 }
 

@@ -9,5 +9,5 @@ void TSOLever::Click() {
 
 void TSOLever::Update(float dt) {
     TSceneObject::Update(dt);
-    approach(Angle, static_cast<float>(dt * 0.07L), State == kOn ? -30.0f : 30.0f);
+    approach(Angle, RateStep(dt, 0.07L), State == kOn ? -30.0f : 30.0f);
 }

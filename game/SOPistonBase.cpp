@@ -27,5 +27,6 @@ void TSOPistonBase::Update(float dt) {
     if (RunTime < 0) {
         SetState(kStopped);
         SetPistons(TSOPiston::kStopped);
+        ShareMachineShake(); // the objects after it in this pass already see the engine at rest
     }
 }

@@ -32,8 +32,8 @@ void TSOPit::Update(float dt) {
 
     // The strut and the lamp rise only once the gate has slid far enough aside.
     const bool open = State == kOpen && p.x + 15.0L < gate->Position.x;
-    approach(strut->Position.y, static_cast<float>(dt * 0.02L), p.y + (open ? 17 : 5));
-    approach(lamp->Position.y, static_cast<float>(dt * 0.03L), p.y + (open ? 28 : -5));
+    approach(strut->Position.y, RateStep(dt, 0.02L), p.y + (open ? 17 : 5));
+    approach(lamp->Position.y, RateStep(dt, 0.03L), p.y + (open ? 28 : -5));
     if (p.y + 27.0L > lamp->Position.y) {
         // Not fully up: the lamp stays dark.
         if (lamp->State == TSOPitLamp::kLit) lamp->SetState(TSOPitLamp::kDark);
@@ -42,5 +42,5 @@ void TSOPit::Update(float dt) {
     }
     // The gate closes only once the lamp has sunk below the hatch.
     const bool keepOpen = State == kOpen || lamp->Position.y > p.y;
-    approach(gate->Position.x, static_cast<float>(dt * 0.02L), p.x + (keepOpen ? 18 : 0));
+    approach(gate->Position.x, RateStep(dt, 0.02L), p.x + (keepOpen ? 18 : 0));
 }

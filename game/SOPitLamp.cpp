@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOPit.h"
 #include "game/Story.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 namespace {
 constexpr float kMaxAim = 58;               // degrees either side of upright
@@ -44,7 +44,7 @@ void TSOPitLamp::Update(float dt) {
     approach(Angle, static_cast<float>(dt * (std::fabs(static_cast<long double>(aim) - Angle) + 1) * 0.004L),
              aim);
 
-    approach(Flicker, static_cast<float>(dt * 0.0005L), -1);
+    approach(Flicker, RateStep(dt, 0.0005L), -1);
     if (Random() > 1.0L - Flicker) Beam = static_cast<float>(Random() + (State - kDark) * 0.5L);
     if (Flicker < 0) Beam = State == kLit ? 1.0f : -1.0f;
 

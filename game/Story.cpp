@@ -11,6 +11,7 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOGearwheel.h"
@@ -26,7 +27,6 @@
 #include "game/Timer.h"
 #include "particles/PELeaves.h"
 #include "particles/SOParticles.h"
-#include "shell/Random.h"
 
 namespace {
 TSOLantern* Lantern(int k) { return GameObjectAs<TSOLantern>(kLanternSlots[k]); }
@@ -103,8 +103,8 @@ void StripTree(TSceneObject& tree) {
 // Its gain stays while the lamp is dark: 7.5 s of light in all take the sky from 0.8 past 0.95.
 void CalmStorm(const TSOPitLamp& lamp, float dt) {
     if (!Game || Game->Stage != 3 || lamp.State != TSOPitLamp::kLit) return;
-    approach(Game->WindTarget, static_cast<float>(dt * 0.001L), 1);
-    approach(Game->SkyTarget, static_cast<float>(dt * 0.00002L), 1);
+    approach(Game->WindTarget, RateStep(dt, 0.001L), 1);
+    approach(Game->SkyTarget, RateStep(dt, 0.00002L), 1);
     if (Game->SkyTarget > 0.95f) Game->AdvanceStage(+1);
 }
 

@@ -1,8 +1,8 @@
 #include "game/Timer.h"
 
 #include "audio/Sound.h"
+#include "base/Random.h"
 #include "game/Game.h"
-#include "shell/Random.h"
 
 TTimerThunder* ThunderTimer = nullptr;
 

@@ -1,9 +1,9 @@
 #include "game/Weather.h"
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOLantern.h"
 #include "game/Timer.h"
-#include "shell/Random.h"
 
 uint8_t RainSoundState = 1;
 uint8_t StormSoundState = 1;

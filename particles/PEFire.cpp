@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPEFire::TPEFire(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {

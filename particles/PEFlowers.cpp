@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPEFlowers::TPEFlowers(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {
@@ -44,13 +44,11 @@ void TPEFlowers::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
     // The emitter's sway settles once per live flower and step, on purpose: a full bed calms
     // down faster than a thin one.
-    approach(SwayTarget, static_cast<float>(0.00001L * dt), 1);
-    approach(Sway, static_cast<float>(0.0001L * dt), SwayTarget);
+    SettleSway(Sway, SwayTarget, dt);
     Drift(p, dt);
-    const long double w = Game ? Game->Wind : 0.0f;
+    const long double w = World.Wind;
     const int side = Sign(p.ScaleX);
-    p.Angle = static_cast<float>(40 * side - 30 * (w + 1) * side +
-                                 8 * (std::fabs(w) + 1) * Sway * std::sin(0.002L * GameTime + 20 * i));
+    p.Angle = static_cast<float>(40 * side - 30 * (w + 1) * side + SwayWave(8, w, Sway, i));
     if (p.Life < 2200) { // still blooming: grows while it fades in
         p.ScaleX = static_cast<float>(p.ScaleX + 0.03L * dt * Sign(p.ScaleX));
         p.ScaleY = std::fabs(p.ScaleX);

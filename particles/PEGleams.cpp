@@ -1,9 +1,9 @@
 #include "particles/PEGleams.h"
 
+#include "base/Random.h"
 #include "particles/ParticlesEngine.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPEGleams::TPEGleams(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 namespace {
 // An integer product as the 32-bit arithmetic of the original blade jitter gives it: it wraps.
@@ -55,7 +55,7 @@ void TPEGrass::Spawn(int i) {
 void TPEGrass::UpdateParticle(int i, float dt) {
     (void)dt;
     TParticle& p = Particles[i];
-    const long double w = Game ? Game->Wind : 0.0f;
+    const long double w = World.Wind;
     const long double phase = static_cast<long double>(GameTime) * p.ScaleX * 0.00005L + Product32(1348, i);
     p.Angle = static_cast<float>(p.RestAngle + 10 * (std::fabs(w) + 1) * std::sin(phase));
     p.Life = p.LifeSpan; // a blade never dies

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPELeaves::TPELeaves(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {
@@ -39,16 +39,14 @@ void TPELeaves::Spawn(int i) {
 
 void TPELeaves::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    approach(SwayTarget, static_cast<float>(0.00001L * dt), 1);
-    approach(Sway, static_cast<float>(0.0001L * dt), SwayTarget);
+    SettleSway(Sway, SwayTarget, dt);
     Drift(p, dt);
     if (Shedding && p.Vel.x < 0.1f) {
         if (Random() > 0.985L) p.Vel.x = static_cast<float>(0.1L * (Random() + 1.0L));
     }
-    const long double w = Game ? Game->Wind : 0.0f;
+    const long double w = World.Wind;
     if (p.Vel.x < 0.1f) { // still on the tree
-        p.Angle = static_cast<float>(40 * w * Sign(p.ScaleX) - 120 +
-                                     10 * (std::fabs(w) + 1) * Sway * std::sin(0.002L * GameTime + 20 * i));
+        p.Angle = static_cast<float>(40 * w * Sign(p.ScaleX) - 120 + SwayWave(10, w, Sway, i));
     } else { // flying: spins, mirrored leaves the other way
         p.Angle = static_cast<float>(p.Angle + 0.005L * p.ScaleX * dt);
     }

@@ -1,8 +1,8 @@
 #include "particles/PERain.h"
 
-#include "game/Game.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour, const TCloudLayer* const clouds[2])
     : TParticlesEmitter(origin, count, colour) {
@@ -47,7 +47,7 @@ void TPERain::Spawn(int i) {
 
 void TPERain::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
-    const long double w = Game ? Game->Wind : 0.0f;
+    const long double w = World.Wind;
     p.Pos.x = static_cast<float>(p.Pos.x + (p.Vel.x + 0.001L * w) * dt);
     p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
     if (p.Pos.y > p.Ground) p.Life = static_cast<float>(0.7L * p.LifeSpan); // held while falling

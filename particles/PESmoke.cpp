@@ -1,7 +1,7 @@
 #include "particles/PESmoke.h"
 
+#include "base/Random.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPESmoke::TPESmoke(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {

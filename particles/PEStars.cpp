@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 namespace {
 constexpr float kColumnX = 286; // the chimney the stars rise from: they keep their speed above it
@@ -35,12 +35,12 @@ void TPEStars::UpdateParticle(int i, float dt) {
     TParticle& p = Particles[i];
     const long double b = (static_cast<long double>(p.LifeSpan) - 1000) / 100 + 10;
     if (std::fabs(static_cast<long double>(p.Pos.x) - kColumnX) > b || p.Pos.y < 250)
-        approach(p.Vel.x, static_cast<float>(0.0008L * dt), 0);
+        approach(p.Vel.x, RateStep(dt, 0.0008L), 0);
     if (std::fabs(p.Vel.x) > 7) {
         if (p.Pos.y > 300) // still fast sideways high up: pulled down, harder for long lives
             approach(p.Vel.y, static_cast<float>((0.001L * dt) * (0.001L * p.LifeSpan)), -20);
     } else {
-        approach(p.Vel.y, static_cast<float>(0.003L * dt), Emitting ? 0.0f : -70.0f);
+        approach(p.Vel.y, RateStep(dt, 0.003L), Emitting ? 0.0f : -70.0f);
     }
     const long double h = static_cast<long double>(p.Pos.y) / 250 - 1;
     p.Pos.x = static_cast<float>(p.Pos.x + h * h * p.Vel.x * dt * 0.001L);

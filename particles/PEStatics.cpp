@@ -1,7 +1,7 @@
 #include "particles/PEStatics.h"
 
+#include "base/Random.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TPEStatics::TPEStatics(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {

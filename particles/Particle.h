@@ -1,7 +1,7 @@
 // One particle: a plain record kept in an emitter's fixed array.
 #pragma once
 
-#include "shell/Utils.h"
+#include "base/Utils.h"
 
 struct TParticle {
     Vec3 Pos;             // centre of the sprite, scene units

@@ -1,10 +1,12 @@
 #include "particles/ParticlesEmitter.h"
 
-#include "game/Game.h"
+#include <cmath>
+
+#include "base/Random.h"
+#include "base/World.h"
 #include "particles/ParticlesEngine.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 
 TParticlesEmitter::TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour)
     : Origin(origin), Color(colour), RequestedCount(count) {}
@@ -18,6 +20,15 @@ void TParticlesEmitter::Setup() {
 void TParticlesEmitter::Drift(TParticle& p, float dt) {
     p.Pos.x = static_cast<float>(p.Pos.x + static_cast<long double>(p.Vel.x) * dt);
     p.Pos.y = static_cast<float>(p.Pos.y + static_cast<long double>(p.Vel.y) * dt);
+}
+
+void TParticlesEmitter::SettleSway(float& sway, float& target, float dt) {
+    approach(target, RateStep(dt, 0.00001L), 1);
+    approach(sway, RateStep(dt, 0.0001L), target);
+}
+
+long double TParticlesEmitter::SwayWave(long double amplitude, long double wind, float sway, int i) {
+    return amplitude * (std::fabs(wind) + 1) * sway * std::sin(0.002L * GameTime + 20 * i);
 }
 
 void TParticlesEmitter::Start(float ms) {
@@ -63,7 +74,7 @@ void TParticlesEmitter::Update(float dt) {
 }
 
 void TParticlesEmitter::Draw() {
-    const float l = Game ? Game->Light : 1.0f;
+    const float l = World.Light;
     DrawParticles(Color.r * l, Color.g * l, Color.b * l);
 }
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Utils.h"
 #include "particles/Particle.h"
-#include "shell/Utils.h"
 
 class TParticlesEmitter {
 public:
@@ -43,6 +43,12 @@ protected:
     void Setup();
     // Moves the particle by its velocity over dt ms, each coordinate rounded once when stored.
     static void Drift(TParticle& p, float dt);
+    // The plants' sway (flowers, leaves), one step: sway moves toward target and target relaxes
+    // back to 1 (a click raises it).
+    static void SettleSway(float& sway, float& target, float dt);
+    // The swaying part of particle i's angle, degrees: amplitude × (|wind| + 1) × sway, waving
+    // with the game clock; unrounded, for the caller to add in and round once.
+    static long double SwayWave(long double amplitude, long double wind, float sway, int i);
     // Binds the texture and draws every live particle that has been through its start delay,
     // coloured (r, g, b, (Life / LifeSpan)^2), counting each in ParticlesDrawn.
     void DrawParticles(float r, float g, float b);

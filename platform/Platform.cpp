@@ -1,3 +1,5 @@
 #include "platform/Platform.h"
 
+std::string ExecutableFolder() { return CurrentPlatform->ExecutableDir(); }
+
 Platform* CurrentPlatform = nullptr;

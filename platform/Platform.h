@@ -80,3 +80,7 @@ public:
 
 // The platform the shell runs on; set by the main function before anything else runs.
 extern Platform* CurrentPlatform;
+
+// The executable's folder with a trailing separator (CurrentPlatform's ExecutableDir): where
+// options.ini, main.ini and the hint files are found.
+std::string ExecutableFolder();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Settings.h"
+#include "base/World.h"
+#include "platform/Files.h"
+#include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Options.h"
 
 std::string GlyphOrder = kDefaultGlyphOrder;
 TFont* Font = nullptr;

@@ -45,3 +45,5 @@ void DrawSprite(GLuint texture, float x, float y, float w, float h) {
     glCallList(QuadList);
     glPopMatrix();
 }
+
+void SetColor(const Color4& c) { glColor4f(c.r, c.g, c.b, c.a); }

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/PngImage.h"
 
 TTextureTable TextureTable;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Utils.h"
+#include "base/Utils.h"
 
 // The named textures, each called by the stem of its file under textures/. 0 until LoadTextures
 // has run, and 0 for a file that is missing or cannot be decoded.

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/Settings.h"
+#include "base/World.h"
 #include "platform/IniFile.h"
+#include "platform/Platform.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Options.h"
-#include "shell/Strings.h"
 
 namespace {
 
@@ -16,10 +16,6 @@ constexpr long double kHoverFadeRate = 0.0015L; // per ms, times (|HoverFade| + 
 constexpr long double kTooltipBoxAlpha = 0.7L;  // the box is a little more transparent than its text
 constexpr float kTooltipTextGrey = 0.3f;
 constexpr float kTooltipTextSize = 100; // font size: 10 units per character
-constexpr int kEndingSet1 = 5;          // closing texts of a good ending: end1_1..end1_5
-constexpr int kEndingSet2 = 4;          // of a bad ending: end2_1..end2_4, after set 1
-
-const Vec3 kNoCursor;
 
 } // namespace
 
@@ -50,8 +46,8 @@ void TScene::LoadHints(const std::string& sceneName) {
 }
 
 void TScene::Update(float dt) {
-    const Vec3& cursor = Game ? Game->Cursor : kNoCursor;
-    const bool lastStage = Game && Game->Stage >= 5;
+    const Vec3& cursor = World.Cursor;
+    const bool lastStage = World.Stage >= 5;
     HoverIndex = -1;
     for (int i = kSceneSlots - 1; i >= 0; --i) {
         TSceneObject* o = Objects[i];
@@ -67,7 +63,7 @@ void TScene::Update(float dt) {
 }
 
 void TScene::Draw() {
-    const float l = Game ? Game->Light : 1.0f;
+    const float l = World.Light;
     for (int i = 1; i < kSceneSlots; ++i) {
         TSceneObject* o = Objects[i];
         if (!o) continue;
@@ -83,14 +79,6 @@ void TScene::DrawHints() {
         const size_t k = o->State >= 1 && o->Hints.size() >= o->State ? o->State - 1u : 0u;
         const Vec3 anchor = MakeVec3(o->HintAnchor.x + o->Shake.x, o->HintAnchor.y + o->Shake.y, 0);
         DrawTooltip(anchor, o->Hints[k], o->HoverFade);
-    }
-    if (!Game || Game->Stage != 5) return;
-    const bool good = Game->Score > 0;
-    const int first = good ? 0 : kEndingSet1;
-    const int count = good ? kEndingSet1 : kEndingSet2;
-    for (int k = 1; k <= count; ++k) {
-        const TStringEnding& e = EndingTexts[first + k - 1];
-        DrawTooltip(e.Position, e.Text, Game->EndingAlpha[k]);
     }
 }
 

@@ -1,6 +1,7 @@
 // A scene: up to 101 objects in numbered slots. It finds the object under the pointer, updates,
-// draws and clicks its objects, fades their tooltips, loads their hints and, in the last stage,
-// draws the closing texts.
+// draws and clicks its objects, fades their tooltips and loads their hints. The pointer, the
+// stage and the light it reads come from World (base/World.h); the closing texts of the last
+// stage are drawn by the game's frame, in the scene's tooltip style (DrawTooltip).
 #pragma once
 
 #include <cstdint>

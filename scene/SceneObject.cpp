@@ -2,17 +2,10 @@
 
 #include <cmath>
 
-#include "game/Game.h"
-#include "game/SOBottomPiece.h"
+#include "base/Random.h"
+#include "base/World.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
-
-namespace {
-
-float AmbientLight() { return Game ? Game->Light : 1.0f; }
-
-} // namespace
 
 void TSceneObject::Create(const std::string& name, float x, float y, float w, float h, uint8_t frames,
                           bool clickable, bool visible, float lightResponse) {
@@ -77,7 +70,7 @@ void TSceneObject::Draw() {
     glTranslatef(Position.x + Shake.x, Position.y + Shake.y, 0);
     glRotatef(Angle, 0, 0, 1);
     glScalef(Size.x, Size.y, 1);
-    const float g = AmbientLight() * LightResponse;
+    const float g = World.Light * LightResponse;
     // The crossfade needs the frame that is fading out; before the first state change there is
     // none, and the current frame is drawn alone.
     if (Crossfade >= 0 && FrameCount > 1 && PrevState >= 1) {
@@ -96,14 +89,14 @@ void TSceneObject::Draw() {
 }
 
 void TSceneObject::Update(float dt) {
-    const float step = static_cast<float>(dt * 0.001L);
+    const float step = RateStep(dt, 0.001L);
     if (Visible) approach(Alpha, step, 1);
     approach(Crossfade, step, -1);
     bool calm = true;
 
     // While the engine runs, everything trembles.
-    const TSceneObject* engine = GameObject(kSlotPistonBase);
-    if (engine && engine->State == 2) {
+    const TMachineShake& machine = World.Machine;
+    if (machine.EngineRunning) {
         if (Random() > 0.3L) Shake.x = RandomSym() * 0.5f;
         calm = false;
     }
@@ -117,12 +110,9 @@ void TSceneObject::Update(float dt) {
         calm = false;
     }
     // The loose piece's fall shakes the whole scene.
-    const TSceneObject* piece = GameObject(kSlotBottomPiece);
-    if (piece && piece->State == 2) {
-        // Only the bottom piece has a fall time; another object in its slot shakes nothing.
-        const auto* bottom = dynamic_cast<const TSOBottomPiece*>(piece);
-        const long double v = bottom ? bottom->FallTime : 0;
-        if (bottom && v > -3000) {
+    if (machine.PieceLoose) {
+        const long double v = machine.PieceFallTime;
+        if (v > -3000) {
             const long double u = Random();
             if (u > 1 - (v + 3000) / 3000) {
                 long double c = (3000 - v) / 1500;

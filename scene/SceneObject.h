@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Utils.h"
+#include "base/Utils.h"
 
 class TSceneObject {
 public:
@@ -34,7 +34,7 @@ public:
     float Alpha = 0;                // opacity when drawn
     float Crossfade = 0;            // 2 after SetState, runs down to -1 at 0.001 per ms
     float HoverFade = 0;            // tooltip opacity; shown while above 0
-    float LightResponse = 0;        // grey level = Game->Light × LightResponse
+    float LightResponse = 0;        // grey level = World.Light × LightResponse
 
     // An object with every field at zero or empty: the particle holder and the clouds start
     // from here and skip the base set-up.

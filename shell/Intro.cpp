@@ -5,12 +5,12 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/Strings.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
-#include "shell/Strings.h"
 #include "shell/Window.h"
 
 float IntroTime = 0;
@@ -37,10 +37,7 @@ void IntroUpdate(float dt) {
 }
 
 void IntroDraw() {
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
+    // Drawn in the frame BeginFrame2D has set up.
     glColor4f(0, 0, 0, (IntroTime / 5000) * 0.5f);
     // The typed prefix reuses one buffer, so drawing it allocates nothing after the first frame.
     static std::string typed;

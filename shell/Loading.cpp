@@ -50,22 +50,10 @@ void LoadResources() {
 }
 
 void LanguageMenuRender() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glViewport(0, 0, Screen.Width, Screen.Height);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetOrtho();
-    glDisable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginFrame2D(1);
     DrawLanguages();
     DrawMenuCursor();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    CurrentPlatform->SwapWindowBuffers();
+    FrameEnd();
 }
 
 void DrawLanguages() {

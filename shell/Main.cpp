@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "audio/Sound.h"
+#include "base/Random.h"
 #include "game/Game.h"
 #include "particles/ParticlesEngine.h"
 #include "platform/Platform.h"
@@ -11,7 +12,6 @@
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Options.h"
-#include "shell/Random.h"
 #include "shell/Screen.h"
 #include "shell/Window.h"
 
@@ -20,7 +20,6 @@ bool QuitRequested = false;
 bool LoopStarted = false;
 uint32_t StepMark = 0;
 bool GameExists = false;
-int32_t Fps = 0;
 int32_t FramesThisSecond = 0;
 uint32_t FpsWindowStart = 0;
 uint64_t PassesRun = 0;
@@ -172,21 +171,10 @@ void GameRender() {
 
 void FrameBegin() {
     CountFrame();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glViewport(0, 0, Screen.Width, Screen.Height);
-    const float sky = Game ? Game->Sky : 1.0f;
-    glClearColor(sky, sky, sky, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginFrame2D(Game ? Game->Sky : 1.0f);
 }
 
 void DrawFrame() {
-    SetOrtho();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (IntroTime < kIntroEndMs)
         IntroDraw();
     else if (GameExists)

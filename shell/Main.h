@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/Input.h"
+
 constexpr float kStepMs = 25.0f;       // length of one step
 constexpr uint32_t kStepMsInt = 25;    // the same, for the clock arithmetic
 constexpr float kIntroEndMs = 8000.0f; // the intro is over once IntroTime reaches this
@@ -16,7 +18,7 @@ extern uint32_t StepMark;       // clock value up to which time has become steps
 extern bool GameExists;         // Game and ParticlesEngine exist (CreateGame / FreeGame)
 
 // Frame counting of the game loop (CountFrame, ResetFrameCounters).
-extern int32_t Fps;              // frames in the last completed one-second window
+// Fps, the frames of the last completed window, is in base/Input.h for the developer overlay.
 extern int32_t FramesThisSecond; // frames so far in the current window
 extern uint32_t FpsWindowStart;  // tick count at the start of the current window
 
@@ -42,3 +44,8 @@ void FrameBegin();
 void DrawFrame();
 void FrameEnd();
 void CountFrame();
+
+// The shell's part of a replay state line; the replay driver writes the shell's, the game's and
+// the audio's parts in that order into one object.
+class JsonWriter;
+void WriteShellState(JsonWriter& w);

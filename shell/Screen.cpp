@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "base/Utils.h"
 #include "platform/Platform.h"
-#include "shell/Utils.h"
 
 TScreen Screen;
 const TView View;
@@ -43,4 +43,16 @@ void SetOrtho() {
     glOrtho(left, left + View.Size, bottom, top, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+void BeginFrame2D(float grey) {
+    glViewport(0, 0, Screen.Width, Screen.Height);
+    glClearColor(grey, grey, grey, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetOrtho();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -20,3 +20,8 @@ void ApplyScreen(TScreen& screen);
 // Asks for one buffer swap per display frame, unless the driver cannot say what it does now.
 void SetSwapInterval();
 void SetOrtho();
+// The start of every 2-D frame (the game's, the language menu's, the tests' and the
+// benchmark's): the whole client area as viewport, cleared to (grey, grey, grey), the world
+// projection of SetOrtho, and the state every picture is drawn in: textured, alpha-blended, no
+// lighting and no depth test.
+void BeginFrame2D(float grey);

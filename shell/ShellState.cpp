@@ -1,10 +1,10 @@
 // The shell's part of a replay state line.
+#include "base/JsonWriter.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
-#include "shell/StateJson.h"
 #include "shell/Window.h"
 
 void WriteShellState(JsonWriter& w) {

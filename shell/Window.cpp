@@ -6,10 +6,6 @@
 #include "render/Models.h"
 #include "render/Textures.h"
 
-Vec3 MousePos;
-bool MouseDown = false;
-bool MenuActive = false;
-
 bool CreateMainWindow() { return CurrentPlatform->CreateMainWindow(ProgramName); }
 
 bool CreateGLContext() { return CurrentPlatform->CreateGLContext(); }

@@ -1,17 +1,12 @@
-// The window, its GL context, the input state the window procedure keeps (shell/Events.h), and
-// the language menu's pointer.
+// The window, its GL context and the language menu's pointer. The input state of base/Input.h is
+// written by WindowProc (shell/Events.h; MenuActive also by the menu's logo).
 #pragma once
 
 #include <cstdint>
 
-#include "shell/Utils.h"
+#include "base/Input.h"
 
 constexpr const char* ProgramName = "Velmo"; // window title
-
-// Input state, written by WindowProc (shell/Events.h; MenuActive also by the menu's logo).
-extern Vec3 MousePos;   // pointer in scene units from the last accepted move; z = 0
-extern bool MouseDown;  // a mouse button is held
-extern bool MenuActive; // the in-game menu (Esc) is open
 
 bool CreateMainWindow();
 bool CreateGLContext();

@@ -8,8 +8,8 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "base/JsonWriter.h"
 #include "platform/WavFile.h"
-#include "shell/StateJson.h"
 #include "tests/AudioTestSupport.h"
 
 using namespace audiotest;

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOClouds.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Random.h"
 #include "tests/FreshGame.h"
 #include "tests/TestSupport.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOClouds.h"
 #include "particles/PEFire.h"
@@ -17,7 +18,6 @@
 #include "particles/ParticlesEngine.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 #include "tests/FreshGame.h"
 #include "tests/TestSupport.h"
 
@@ -35,7 +35,7 @@ TEST_F(EmitterKindsTest, FlowersLeanAgainstTheWindAndSwayHarder) {
         TParticle& p = bed->Particles[0];
         p.ScaleX = 4;  // not mirrored
         p.Life = 3000; // done blooming
-        Game->Wind = c.Wind;
+        World.Wind = c.Wind;
         float low = 1e9f, high = -1e9f;
         for (GameTime = 0; GameTime < 20000; GameTime += 7) {
             bed->UpdateParticle(0, 25);
@@ -204,7 +204,7 @@ TEST_F(EmitterKindsTest, RainFallsFromTheShownCloudLayers) {
     EXPECT_NEAR(fromSecond, 200, 40);
 
     // The wind drifts a falling drop by W units a second.
-    Game->Wind = 3;
+    World.Wind = 3;
     TParticle& p = rain->Particles[0];
     p.Ground = -1e9f;
     const float x = p.Pos.x;

@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
+#include "base/Random.h"
 #include "particles/PEFlowers.h"
 #include "particles/PELeaves.h"
 #include "particles/PERain.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Random.h"
 #include "tests/FreshGame.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "game/Game.h"
 #include "render/Font.h"
+#include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Options.h"
 #include "tests/RenderTestSupport.h"

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "particles/ParticlesEngine.h"
 #include "render/Models.h"
-#include "shell/Random.h"
 #include "tests/TestSupport.h"
 
 template <uint32_t Seed> class FreshGame : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOClouds.h"
@@ -13,7 +14,6 @@
 #include "game/Timer.h"
 #include "game/Weather.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/Random.h"
 #include "shell/Window.h"
 #include "tests/TestSupport.h"
 

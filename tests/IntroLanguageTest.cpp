@@ -7,12 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "game/Strings.h"
 #include "platform/ScriptedPlatform.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
-#include "shell/Strings.h"
 #include "shell/Window.h"
 #include "tests/ReplaySupport.h"
 #include "tests/TestSupport.h"

@@ -1,4 +1,7 @@
-// Only the platform layer may see SDL or OpenAL: everything else reaches the machine through it.
+// The layers look only down. The folders of the game core, bottom to top, and what each may
+// include: its own folder and the folders below it, never one above. Only the platform layer
+// sees SDL or OpenAL; base sees neither GL nor the platform. Tools and tests sit beside the
+// layers and may include anything, so they are not scanned.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -9,48 +12,115 @@
 
 namespace {
 
-// `#include <SDL...>`, `"SDL..."`, `<AL/...>` or the bare OpenAL headers, blanks allowed.
-bool IncludesSdlOrOpenAl(const std::string& line) {
-    size_t i = line.find_first_not_of(" \t");
-    if (i == std::string::npos || line[i] != '#') return false;
-    i = line.find_first_not_of(" \t", i + 1);
-    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
-    i = line.find_first_not_of(" \t", i + 7);
-    if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return false;
-    const std::string name = line.substr(i + 1);
-    for (const char* banned : {"SDL", "AL/", "al.h", "alc.h", "efx.h"})
-        if (name.compare(0, std::string(banned).size(), banned) == 0) return true;
-    return false;
+// The order as README's layout table gives it. Audio sits below the game because the game's
+// objects play sounds; it needs nothing of render, scene or particles.
+const char* const kLayers[] = {"base", "platform", "render", "scene", "particles", "audio", "game", "shell"};
+constexpr int kLayerCount = sizeof kLayers / sizeof kLayers[0];
+
+int LayerOf(const std::string& folder) {
+    for (int i = 0; i < kLayerCount; ++i)
+        if (folder == kLayers[i]) return i;
+    return -1;
 }
 
-void Scan(const std::string& dir, std::vector<std::string>* offenders) {
-    DIR* d = opendir(dir.c_str());
+// The header an `#include` line names, without its brackets or quotes; empty for other lines.
+std::string IncludedName(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return "";
+    const size_t end = line.find(line[i] == '<' ? '>' : '"', i + 1);
+    return line.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+struct Include {
+    std::string File;   // path below the source folder
+    std::string Folder; // the layer folder it is in
+    std::string Name;   // what it includes
+};
+
+void Scan(const std::string& root, const std::string& dir, const std::string& layer,
+          std::vector<Include>* out) {
+    DIR* d = opendir((root + "/" + dir).c_str());
     if (!d) return;
     while (dirent* e = readdir(d)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         const std::string path = dir + "/" + name;
         if (e->d_type == DT_DIR) {
-            Scan(path, offenders);
+            Scan(root, path, layer, out);
             continue;
         }
-        if (name.size() < 3 ||
-            (name.substr(name.size() - 2) != ".h" && name.substr(name.size() - 4) != ".cpp"))
-            continue;
-        std::ifstream in(path);
+        const bool source = (name.size() > 2 && name.substr(name.size() - 2) == ".h") ||
+                            (name.size() > 4 && name.substr(name.size() - 4) == ".cpp");
+        if (!source) continue;
+        std::ifstream in(root + "/" + path);
         std::string line;
-        while (std::getline(in, line))
-            if (IncludesSdlOrOpenAl(line)) offenders->push_back(path + ": " + line);
+        while (std::getline(in, line)) {
+            const std::string included = IncludedName(line);
+            if (!included.empty()) out->push_back({path, layer, included});
+        }
     }
     closedir(d);
 }
 
+std::vector<Include> AllIncludes() {
+    std::vector<Include> all;
+    for (const char* layer : kLayers)
+        Scan(VELMO_SOURCE_DIR, layer, layer, &all);
+    return all;
+}
+
+// System headers that only some layers may see, from the lowest to the highest of them.
+struct SystemRule {
+    const char* Prefix; // start of the header's name
+    const char* Lowest;
+    const char* Highest;
+};
+const SystemRule kSystemRules[] = {
+    {"SDL", "platform", "platform"},   {"AL/", "platform", "platform"},   {"al.h", "platform", "platform"},
+    {"alc.h", "platform", "platform"}, {"efx.h", "platform", "platform"}, {"GL/", "platform", "shell"},
+};
+
 } // namespace
 
-TEST(Layering, OnlyPlatformIncludesSdlOrOpenAl) {
-    std::vector<std::string> offenders;
-    for (const char* sub : {"shell", "render", "scene", "particles", "game", "audio"})
-        Scan(std::string(VELMO_SOURCE_DIR) + "/" + sub, &offenders);
-    for (const std::string& o : offenders)
-        ADD_FAILURE() << o;
+TEST(Layering, EveryIncludeOfTheGameLooksDown) {
+    const std::vector<Include> all = AllIncludes();
+    ASSERT_GT(all.size(), 100u); // the folders were found
+    for (const Include& inc : all) {
+        const size_t slash = inc.Name.find('/');
+        if (inc.Name.find('.') == std::string::npos || slash == std::string::npos) continue;
+        const int to = LayerOf(inc.Name.substr(0, slash));
+        if (to < 0) continue; // a system or library header
+        EXPECT_LE(to, LayerOf(inc.Folder)) << inc.File << " includes " << inc.Name << ", a higher layer";
+    }
+}
+
+TEST(Layering, SystemHeadersStayInTheirLayers) {
+    for (const Include& inc : AllIncludes()) {
+        const int layer = LayerOf(inc.Folder);
+        for (const SystemRule& r : kSystemRules) {
+            if (StartsWith(inc.Name, r.Prefix)) {
+                EXPECT_TRUE(layer >= LayerOf(r.Lowest) && layer <= LayerOf(r.Highest))
+                    << inc.File << " includes " << inc.Name;
+            }
+        }
+    }
+}
+
+TEST(Layering, TheReadmeGivesTheSameOrder) {
+    // The layout table lists the layers bottom to top, each row starting "| `folder/`".
+    std::ifstream in(std::string(VELMO_SOURCE_DIR) + "/README.md");
+    std::string line;
+    int next = 0;
+    while (std::getline(in, line))
+        if (next < kLayerCount && StartsWith(line, std::string("| `") + kLayers[next] + "/`")) ++next;
+    EXPECT_EQ(next, kLayerCount) << "README's layout table lacks `" << kLayers[next < kLayerCount ? next : 0]
+                                 << "/` in its place";
 }

@@ -3,7 +3,7 @@
 
 #include "audio/Music.h"
 #include "audio/SoundPatterns.h"
-#include "shell/Random.h"
+#include "base/Random.h"
 #include "tests/AudioTestSupport.h"
 
 using audiotest::Frame;

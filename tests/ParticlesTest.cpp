@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "particles/PEFlowers.h"
 #include "particles/ParticlesEngine.h"
 #include "particles/SOParticles.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 #include "tests/FreshGame.h"
 #include "tests/TestSupport.h"
 
@@ -209,7 +209,7 @@ TEST_F(ParticlesTest, DefaultDrawingFadesWithTheSquareOfLifeAndFollowsTheLight) 
     } cases[] = {{100, 1, 255}, {50, 1, 64}, {100, 0.5f, 128}};
     for (const Case& c : cases) {
         e.Particles[0].Life = c.Life;
-        Game->Light = c.Light;
+        World.Light = c.Light;
         BeginTestFrame(0);
         e.Draw();
         EXPECT_NEAR(ReadPixels(250, 250, 1, 1)[0], c.Red, 2) << c.Life << " " << c.Light;

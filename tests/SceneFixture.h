@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Random.h"
 #include "tests/TestSupport.h"
 
 inline GLuint SolidTexture(uint8_t r, uint8_t g, uint8_t b) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOClouds.h"
 #include "particles/ParticlesEngine.h"
@@ -16,7 +17,6 @@
 #include "render/Textures.h"
 #include "scene/Scene.h"
 #include "shell/Options.h"
-#include "shell/Random.h"
 #include "tests/RenderTestSupport.h"
 #include "tests/TestSupport.h"
 
@@ -46,7 +46,7 @@ TEST(SceneFrameTest, FieldWithCloudsEmittersAndATooltip) {
     GameTime = 0;
     ParticlesEngine = new TParticlesEngine;
     Game = new TGame;
-    Game->Light = 0.95f;
+    World.Light = 0.95f;
     TScene& scene = *Game->GameScene;
 
     auto* clouds = new TSOClouds(7);
@@ -72,7 +72,7 @@ TEST(SceneFrameTest, FieldWithCloudsEmittersAndATooltip) {
     ParticlesEngine->Emitter(ParticlesEngine->AddEmitter(kPEStars, MakeVec3(286, 244, 0), 100, white))
         ->Start(2000);
 
-    Game->Cursor = MakeVec3(364, 270, 0); // over the tree
+    World.Cursor = MakeVec3(364, 270, 0); // over the tree
     for (int t = 0; t < 4000; t += 25) {
         GameTime += 25;
         scene.Update(25);

@@ -3,9 +3,8 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "game/Game.h"
-#include "game/SOBottomPiece.h"
-#include "shell/Random.h"
 #include "tests/RenderTestSupport.h"
 #include "tests/SceneFixture.h"
 
@@ -90,7 +89,7 @@ TEST_F(SceneObjectTest, StepsAndChancesAreFormedUnrounded) {
 
     // The tooltip step (|HoverFade| + 1) * 0.0015 * dt is rounded once, when it is handed on.
     Scene->Objects[5] = o;
-    Game->Cursor = MakeVec3(400, 400, 0);
+    World.Cursor = MakeVec3(400, 400, 0);
     for (float start : {-0.92f, -0.44f, 0.3f}) {
         o->HoverFade = start;
         Scene->Update(25);
@@ -102,9 +101,7 @@ TEST_F(SceneObjectTest, StepsAndChancesAreFormedUnrounded) {
     Scene->Objects[5] = nullptr;
 
     // The running engine shakes on a draw above 0.3, and 0.3 as a float lies above it.
-    TSceneObject* engine = Object(0, 0, 1, 1);
-    engine->State = 2;
-    Scene->Objects[53] = engine;
+    World.Machine.EngineRunning = true;
     constexpr uint32_t kSeedDrawingThreeTenths = 26914597; // its first draw is 0.3f exactly
     RandomSeed(kSeedDrawingThreeTenths);
     ASSERT_EQ(Random(), 0.3f);
@@ -114,6 +111,7 @@ TEST_F(SceneObjectTest, StepsAndChancesAreFormedUnrounded) {
     o->Shake.x = 0;
     o->Update(25);
     EXPECT_EQ(o->Shake.x, shake);
+    World.Machine = TMachineShake();
     delete o;
 }
 
@@ -199,13 +197,9 @@ TEST_F(SceneObjectTest, EngineStormAndFallingPieceShakeInsteadOfTheSway) {
         {"piece long gone", false, false, 2, -3000, 0, 0, false}, // neither shakes nor sways
     };
     for (const Case& c : cases) {
-        TSceneObject* engine = Object(0, 0, 1, 1);
-        auto* piece = CreateObject<TSOBottomPiece>("bottom_piece", 0, 0, 1, 1, 2, true, true, 1);
-        engine->State = c.Engine ? 2 : 1;
-        piece->State = c.PieceState;
-        piece->FallTime = c.FallTime;
-        Scene->Objects[53] = engine;
-        Scene->Objects[54] = piece;
+        World.Machine.EngineRunning = c.Engine;
+        World.Machine.PieceLoose = c.PieceState == 2;
+        World.Machine.PieceFallTime = c.FallTime;
         StormFlag = c.Storm;
         TSceneObject* o = Object(100, 100, 10, 10);
         bool moved = false;
@@ -217,10 +211,8 @@ TEST_F(SceneObjectTest, EngineStormAndFallingPieceShakeInsteadOfTheSway) {
         }
         EXPECT_EQ(moved, c.Moves) << c.What;
         delete o;
-        delete Scene->Objects[53];
-        delete Scene->Objects[54];
-        Scene->Objects[53] = Scene->Objects[54] = nullptr;
     }
+    World.Machine = TMachineShake();
 }
 
 } // namespace

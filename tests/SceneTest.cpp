@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "game/Strings.h"
 #include "platform/ScriptedPlatform.h"
 #include "render/Font.h"
 #include "render/Textures.h"
 #include "scene/Scene.h"
 #include "shell/Options.h"
-#include "shell/Strings.h"
 #include "tests/SceneFixture.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(SceneTest, TopmostObjectWinsAndSlotZeroTakesTheRest) {
     Scene->Objects[10] = low;
     Scene->Objects[20] = high;
 
-    Game->Cursor = MakeVec3(110, 110, 0); // over both
+    World.Cursor = MakeVec3(110, 110, 0); // over both
     Scene->Update(25);
     EXPECT_EQ(Scene->HoverIndex, 20);
     EXPECT_TRUE(high->Hovered);
@@ -47,7 +47,7 @@ TEST_F(SceneTest, TopmostObjectWinsAndSlotZeroTakesTheRest) {
     Scene->Update(25);
     EXPECT_EQ(Scene->HoverIndex, 10);
 
-    Game->Cursor = MakeVec3(400, 400, 0); // over nothing, not even the slot 0 object
+    World.Cursor = MakeVec3(400, 400, 0); // over nothing, not even the slot 0 object
     Scene->Update(25);
     EXPECT_EQ(Scene->HoverIndex, 0);
     Scene->Click();
@@ -58,7 +58,7 @@ TEST_F(SceneTest, TooltipFadesGrowWithTheirDistanceFromZero) {
     TSceneObject* o = Object(100, 100, 50, 50);
     Scene->Objects[5] = o;
     auto stepsUntil = [&](float cursorX, auto done) {
-        Game->Cursor = MakeVec3(cursorX, 100, 0);
+        World.Cursor = MakeVec3(cursorX, 100, 0);
         int n = 0;
         while (!done(o->HoverFade) && n < 100) {
             Scene->Update(25);
@@ -73,7 +73,7 @@ TEST_F(SceneTest, TooltipFadesGrowWithTheirDistanceFromZero) {
     stepsUntil(400, [](float f) { return f == -0.5f; });
     EXPECT_EQ(stepsUntil(100, above0), 11); // from its resting value
 
-    Game->Stage = 5; // in the last stage no tooltip rises
+    World.Stage = 5; // in the last stage no tooltip rises
     for (int i = 0; i < 60; ++i)
         Scene->Update(25);
     EXPECT_EQ(Scene->HoverIndex, 5);
@@ -176,6 +176,7 @@ TEST_F(TooltipTest, HintOfTheStateOrTheFirstOneBeyondTheHints) {
     EXPECT_FALSE(Boxed(100, 200));
 }
 
+// The game frame draws the closing texts in the tooltips' style.
 TEST_F(TooltipTest, ClosingTextsOfTheLastStageFollowTheScoresSign) {
     TStringEnding saved[kEndingTexts];
     for (int k = 0; k < kEndingTexts; ++k) {
@@ -189,13 +190,13 @@ TEST_F(TooltipTest, ClosingTextsOfTheLastStageFollowTheScoresSign) {
     for (int score : {1, 0, -2}) {
         Game->Score = score;
         BeginTestFrame(0);
-        Scene->DrawHints();
+        Game->DrawEndings();
         for (int k = 0; k < kEndingTexts; ++k)
             EXPECT_EQ(Boxed(40 + 50 * k, 250), score > 0 ? k < 5 : k >= 5) << score << " " << k;
     }
     Game->Stage = 4;
     BeginTestFrame(0);
-    Scene->DrawHints();
+    Game->DrawEndings();
     EXPECT_FALSE(Boxed(40, 250));
     for (int k = 0; k < kEndingTexts; ++k)
         EndingTexts[k] = saved[k];

@@ -26,15 +26,7 @@ ScriptedPlatform& TestPlatform() {
 
 void BeginTestFrame(float grey) {
     TestPlatform();
-    glViewport(0, 0, Screen.Width, Screen.Height);
-    glClearColor(grey, grey, grey, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetOrtho();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginFrame2D(grey);
 }
 
 std::vector<uint8_t> ReadPixels(int x, int y, int w, int h) {

@@ -11,8 +11,8 @@ class ScriptedPlatform;
 // The platform with a GL context current and a 500 × 500 client area (Screen.Scale 1), the
 // projection of the game loaded. The current folder is the build's runtime folder.
 ScriptedPlatform& TestPlatform();
-// Viewport, clear to (grey, grey, grey, 1), world projection and the GL state of a game frame
-// (texturing and blending on, lighting and depth test off).
+// The test platform's window, then the game's own 2-D frame set-up (BeginFrame2D): viewport,
+// clear to (grey, grey, grey, 1), world projection and the drawing state of a game frame.
 void BeginTestFrame(float grey = 1.0f);
 // RGBA pixels of the client area, bottom row first (GL order); x, y in pixels from bottom left.
 std::vector<uint8_t> ReadPixels(int x, int y, int w, int h);

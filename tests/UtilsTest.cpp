@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "shell/Random.h"
-#include "shell/Utils.h"
+#include "base/Random.h"
+#include "base/Utils.h"
+#include "platform/Files.h"
 
 TEST(Utils, ApproachStepsAndSnaps) {
     struct Case {

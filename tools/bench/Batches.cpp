@@ -78,11 +78,7 @@ void BuildBatches() {
 }
 
 void DrawBatchedFrame() {
-    FrameBegin(); // the game's own clear and viewport
-    SetOrtho();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+    FrameBegin(); // the game's own clear, viewport, projection and drawing state
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);

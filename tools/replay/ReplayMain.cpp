@@ -9,10 +9,12 @@
 #include <iostream>
 #include <string>
 
+#include "audio/Sound.h"
+#include "base/JsonWriter.h"
+#include "game/Game.h"
 #include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
 #include "shell/Main.h"
-#include "shell/StateJson.h"
 #include "tools/replay/ReplayAudio.h"
 
 namespace {

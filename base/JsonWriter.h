@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Utils.h"
+#include "base/Utils.h"
 
 class JsonWriter {
 public:
@@ -38,9 +38,3 @@ private:
     std::string Out;
     bool NeedComma = false;
 };
-
-// The subsystems' parts of a state line, each writing "key": value pairs into the open object.
-void WriteShellState(JsonWriter& w); // shell/
-void WriteSceneState(JsonWriter& w); // scene/ and particles/: GameTime, HoverIndex, Objects, Emitters
-void WriteGameState(JsonWriter& w);  // game/: the "Game" object
-void WriteAudioState(JsonWriter& w); // audio/: Sounds and Music

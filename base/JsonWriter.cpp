@@ -1,4 +1,4 @@
-#include "shell/StateJson.h"
+#include "base/JsonWriter.h"
 
 #include <cmath>
 #include <cstdio>

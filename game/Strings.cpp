@@ -1,6 +1,7 @@
-#include "shell/Strings.h"
+#include "game/Strings.h"
 
-#include "shell/Options.h"
+#include "base/Settings.h"
+#include "platform/Platform.h"
 
 std::string TitleText;
 std::string IntroText;

@@ -1,10 +1,12 @@
-// The language's main texts: title, intro text and the nine closing texts, from main.ini.
+// The language's main texts: title, intro text and the nine closing texts, from main.ini. The
+// shell's intro reads the title and the intro text, the game frame the title (over the menu) and
+// the closing texts.
 #pragma once
 
 #include <string>
 
+#include "base/Utils.h"
 #include "platform/IniFile.h"
-#include "shell/Utils.h"
 
 struct TStringEnding {
     std::string Text;

@@ -1,10 +1,8 @@
-#include "shell/Utils.h"
-
-#include <GL/gl.h>
+#include "base/Utils.h"
 
 #include <cmath>
 
-#include "shell/Random.h"
+#include "base/Random.h"
 
 Vec3 MakeVec3(float x, float y, float z) { return Vec3{x, y, z}; }
 
@@ -23,8 +21,6 @@ void VecNormalize(Vec3& v) {
 }
 
 Color4 MakeColor4(float r, float g, float b, float a) { return Color4{r, g, b, a}; }
-
-void SetColor(const Color4& c) { glColor4f(c.r, c.g, c.b, c.a); }
 
 bool approach(float& value, float step, float target) {
     bool arrived = true;

@@ -1,7 +1,8 @@
-// The scene's and the particles' part of a replay state line.
+// The playing field's and the particles' part of a replay state line. It is written here, in
+// the game, because only the game knows which scene is the playing field.
+#include "base/JsonWriter.h"
 #include "game/Game.h"
 #include "particles/ParticlesEngine.h"
-#include "shell/StateJson.h"
 
 void WriteSceneState(JsonWriter& w) {
     if (!Game || !Game->GameScene) return;

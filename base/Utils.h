@@ -1,12 +1,11 @@
 // Small free helpers shared by the whole game: vectors and colours, the fade helper `approach`,
-// random numbers, signs and angles, decimal text, the executable's folder and a file test.
-// They hold no state, except the one random generator in shell/Random.h.
+// random numbers, signs and angles, decimal text and the folder part of a path. They hold no
+// state (the one random generator is base/Random.h) and see neither GL nor the platform, so
+// every layer can use them.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "platform/Files.h" // FileExists: only regular files count
 
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
@@ -24,11 +23,13 @@ Vec3 MakeVec3(float x, float y, float z);
 Vec3 VecNegate(const Vec3& v);
 void VecNormalize(Vec3& v); // a zero vector becomes not-a-number
 Color4 MakeColor4(float r, float g, float b, float a);
-void SetColor(const Color4& c); // the current GL colour
 
 // Moves value one step toward target. True (and value := target) when it was within one step;
 // every fade and glide of the game goes through this, and callers rely on the result.
 bool approach(float& value, float step, float target);
+// rate × dt for a step of dt ms, formed in extended precision and rounded once, to the float
+// that is stored: the step of every glide and fade (`approach(Alpha, RateStep(dt, 0.001L), 1)`).
+inline float RateStep(float dt, long double rate) { return static_cast<float>(dt * rate); }
 
 float RandomSym();                                 // u1 - u2 of two uniform draws: triangular on (-1, 1)
 int Sign(float x);                                 // 1 for x > 0, else -1 (so 0 gives -1)
