@@ -192,7 +192,7 @@ uint32_t AudioStreamCreateFile(const std::string& path) {
     } else {
         c.Samples.resize(wav.Pcm.size() / 2);
         for (size_t i = 0; i < c.Samples.size(); ++i)
-            c.Samples[i] = static_cast<int16_t>(wav.Pcm[2 * i] | wav.Pcm[2 * i + 1] << 8);
+            c.Samples[i] = WavSample16(wav, i);
     }
     c.Frames = static_cast<int64_t>(c.Samples.size()) / c.Sides;
     c.Step = StepFor(c, 1.0f);
