@@ -69,7 +69,7 @@ TSound::TSound(const std::string& fileName, float volume, bool loop) {
     // Every file is heard at its group's rate whatever rate it was written at.
     AudioChannelSetFrequency(Channel, static_cast<float>(SoundRate));
     LinkedState = nullptr;
-    LastLinked = 1;
+    LastLinked = kLinkRest;
 }
 
 void TSound::Play() {
@@ -92,9 +92,9 @@ void TSound::Update(float dt) {
     if (LinkedState) {
         const uint8_t v = *LinkedState;
         if (v != LastLinked) {
-            if (v == 2)
+            if (v == kLinkOn)
                 Play();
-            else if (v == 1 || v == 3)
+            else if (v == kLinkRest || v == kLinkDone)
                 Stop();
             LastLinked = v;
         }

@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <string>
 
+// Values of a state a fading sound follows: it starts when the state turns kLinkOn and fades out
+// when it turns kLinkRest or kLinkDone (an object's states 2, 1 and 3; the weather's bytes use
+// the first two).
+constexpr uint8_t kLinkRest = 1;
+constexpr uint8_t kLinkOn = 2;
+constexpr uint8_t kLinkDone = 3;
+
 class TSound {
 public:
     uint32_t Channel = 0;                 // audio stream handle; 0 when none was made
@@ -13,7 +20,7 @@ public:
     float Volume = 0;                     // full volume: group volume × own volume
     bool Immediate = false;               // plays at Volume at once; Stop pauses at once
     const uint8_t* LinkedState = nullptr; // state the sound follows; null if none
-    uint8_t LastLinked = 1;               // linked value seen last
+    uint8_t LastLinked = kLinkRest;       // linked value seen last
 
     TSound(const std::string& fileName, float volume, bool loop); // Create
     void Play();

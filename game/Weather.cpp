@@ -1,24 +1,25 @@
 #include "game/Weather.h"
 
+#include "audio/Sound.h"
 #include "base/Random.h"
 #include "game/Game.h"
 #include "game/SOLantern.h"
 #include "game/Timer.h"
 
-uint8_t RainSoundState = 1;
-uint8_t StormSoundState = 1;
-uint8_t LanternSoundState = 1;
+uint8_t RainSoundState = kLinkRest;
+uint8_t StormSoundState = kLinkRest;
+uint8_t LanternSoundState = kLinkRest;
 
 void UpdateWeather(float /*dt*/) {
     if (!Game) return;
-    RainSoundState = 1;
-    StormSoundState = 1;
-    LanternSoundState = 1;
-    if (EmitterActive(TStoryEmitter::Rain)) RainSoundState = 2;
+    RainSoundState = kLinkRest;
+    StormSoundState = kLinkRest;
+    LanternSoundState = kLinkRest;
+    if (EmitterActive(TStoryEmitter::Rain)) RainSoundState = kLinkOn;
     if (EmitterActive(TStoryEmitter::Storm)) {
         // The storm's loop replaces the light rain's.
-        RainSoundState = 1;
-        StormSoundState = 2;
+        RainSoundState = kLinkRest;
+        StormSoundState = kLinkOn;
     }
 
     TSOLantern* lanterns[4] = {nullptr};
@@ -28,7 +29,7 @@ void UpdateWeather(float /*dt*/) {
     for (int k = 1; k <= 3; ++k)
         if (lanterns[k] && lanterns[k]->State == TSOLantern::kBurning) burning = true;
     // Lantern 1 comes in from the left edge: its x tells whether the lanterns are on screen.
-    if (burning && lanterns[1] && lanterns[1]->Position.x > 0) LanternSoundState = 2;
+    if (burning && lanterns[1] && lanterns[1]->Position.x > 0) LanternSoundState = kLinkOn;
 
     // The flash itself lifts Sky to 0.9 or more, so no lightning starts while one is lit.
     if (StormFlag && Game->Sky < 0.9L && Random() > 0.97L && ThunderTimer)

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Sound states (1 silent, 2 playing) the rain, storm and lantern loops are linked to; written
+// Sound states (kLinkRest silent, kLinkOn playing) the rain, storm and lantern loops are linked to; written
 // every step by UpdateWeather, read by the audio update of the next step.
 extern uint8_t RainSoundState;
 extern uint8_t StormSoundState;
