@@ -1,0 +1,18 @@
+// The GL 1.1 subset of include/GL/gl.h drawn through OpenGL ES 2.0 (WebGL 1 in the browser).
+// The platform that owns the context makes two calls; the game draws through gl.h as before.
+//
+// Batching: consecutive primitives drawn with the same texture, texturing and blend state go
+// to the GPU as one draw call, in the order they were drawn. A batch is drawn when that state
+// changes, on glClear, glViewport and glReadPixels, and by WebGlEndFrame.
+#pragma once
+
+// Once, after the ES 2.0 context is created and current and before any gl call: loads the entry
+// points, compiles the two shader programs and makes the vertex buffer. false when the context
+// cannot do it (the game then has nothing to draw with).
+bool WebGlInit();
+
+// Before every buffer swap: draws what is still batched.
+void WebGlEndFrame();
+
+// Draw calls made in the frame that the last WebGlEndFrame closed (for the benchmarks).
+int WebGlFrameDrawCalls();

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# gles2-frames.sh REPLAY REPLAY_GLES2 RUNTIME_DIR SOURCE_DIR [KEEP_DIR]
+# Plays the story scripts, with a shot every 6 s besides their own, through the desktop build of
+# velmo-replay and through velmo-replay-gles2 (the same game drawn by the web GL layer on an
+# ES 2.0 context), and compares every frame pair with tests/windows/compare-frames.py. Exits 77
+# (skipped) when no ES 2.0 context can be had here.
+set -u
+replay=$1 gles2=$2 runtime=$3 src=$4 keep=${5:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+# A pass that draws nothing: the ES build refuses its context when the layer cannot start.
+mkdir -p "$work/probe"
+cp -r "$runtime/." "$work/probe/"
+printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' > "$work/probe/options.ini"
+printf 'at 100 shot probe.png\nend 200\n' > "$work/probe.txt"
+"$gles2" --dir "$work/probe" --out "$work/probe" --seed 1 --fps 20 "$work/probe.txt" >/dev/null 2>&1
+if [ ! -s "$work/probe/probe.png" ]; then
+  echo "skipped: no OpenGL ES 2.0 context through SDL's offscreen driver here"
+  exit 77
+fi
+
+status=0
+for name in story_good story_bad story_mixed; do
+  script="$work/$name.txt"
+  { grep -v '^end' "$src/tests/scripts/$name.txt"
+    for t in $(seq 3000 6000 75000); do echo "at $t shot $name-$t.png"; done
+    grep '^end' "$src/tests/scripts/$name.txt"; } > "$script"
+  for build in desktop gles2; do
+    dir="$work/$name-$build"
+    mkdir -p "$dir/out"
+    cp -r "$runtime/." "$dir/"
+    printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' > "$dir/options.ini"
+    bin=$replay
+    [ "$build" = gles2 ] && bin=$gles2
+    "$bin" --dir "$dir" --out "$dir/out" --seed 1 --fps 20 "$script" > "$dir/states" 2>&1 &
+  done
+  wait
+  if ! cmp -s "$work/$name-desktop/states" "$work/$name-gles2/states"; then
+    echo "$name: the state lines differ"
+    status=1
+  fi
+  echo "== $name"
+  python3 "$src/tests/windows/compare-frames.py" "$work/$name-desktop/out" "$work/$name-gles2/out" || status=1
+  if [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    cp -r "$work/$name-desktop/out" "$keep/$name-desktop"
+    cp -r "$work/$name-gles2/out" "$keep/$name-gles2"
+  fi
+done
+exit $status
