@@ -84,10 +84,13 @@ void main() {
 }
 )";
 
-// Texture colour times vertex colour: the fixed function's GL_MODULATE.
+// Texture colour times vertex colour: the fixed function's GL_MODULATE. Samplers default to low
+// precision, which Mesa takes at its word (16-bit texels, off by one level after the multiply),
+// so the sampler asks for full precision where the context has it.
 constexpr const char* kTexturedShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #else
 precision mediump float;
 #endif

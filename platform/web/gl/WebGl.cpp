@@ -108,9 +108,9 @@ BatchState CurrentKey() {
 // A row of a matrix applied to (x, y, 0, 1) the way the fixed function's vertex program does:
 // a multiply, then multiply-adds.
 
-// A row of a matrix applied to (x, y, 0, 1) the way the fixed function's vertex program does:
-// a multiply, then multiply-adds.
-float Row(const GlMatrix& m, int r, float x, float y) { return std::fma(m.M[4 + r], y, m.M[r] * x) + m.M[12 + r]; }
+// A row of a matrix applied to (x, y, 0, 1) as the fixed function's vertex program does: four
+// products added in column order, z's and w's terms being exactly 0 and the last column.
+float Row(const GlMatrix& m, int r, float x, float y) { return (x * m.M[r] + y * m.M[4 + r]) + m.M[12 + r]; }
 
 float Saturate(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; } // not-a-number becomes 0
 
