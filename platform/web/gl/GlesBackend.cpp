@@ -16,37 +16,37 @@
 
 namespace {
 
-#define VELMO_GLES_CALLS(X)                                                                             \
-    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                            \
-    X(PFNGLATTACHSHADERPROC, AttachShader)                                                              \
-    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                                  \
-    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                  \
-    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                \
-    X(PFNGLBLENDFUNCPROC, BlendFunc)                                                                    \
-    X(PFNGLBUFFERDATAPROC, BufferData)                                                                  \
-    X(PFNGLCLEARPROC, Clear)                                                                            \
-    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                  \
-    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                            \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                            \
-    X(PFNGLCREATESHADERPROC, CreateShader)                                                              \
-    X(PFNGLDISABLEPROC, Disable)                                                                        \
-    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                  \
-    X(PFNGLENABLEPROC, Enable)                                                                          \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                        \
-    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                  \
-    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                              \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                  \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                \
-    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                \
-    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                  \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                              \
-    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                  \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                            \
-    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                    \
-    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                  \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                \
+#define VELMO_GLES_CALLS(X)                                                                                  \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                 \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                                                                   \
+    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                                       \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                       \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                     \
+    X(PFNGLBLENDFUNCPROC, BlendFunc)                                                                         \
+    X(PFNGLBUFFERDATAPROC, BufferData)                                                                       \
+    X(PFNGLCLEARPROC, Clear)                                                                                 \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                       \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                 \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                                 \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                                                   \
+    X(PFNGLDISABLEPROC, Disable)                                                                             \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                       \
+    X(PFNGLENABLEPROC, Enable)                                                                               \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                             \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                       \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                     \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                   \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                     \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                       \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                     \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                     \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                       \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                   \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                       \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                 \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                         \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                       \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                     \
     X(PFNGLVIEWPORTPROC, Viewport)
 
 #ifndef __EMSCRIPTEN__
@@ -58,8 +58,8 @@ struct EsCalls {
 
 bool LoadCalls() {
     bool all = true;
-#define VELMO_GLES_LOAD(type, name)                                                                     \
-    Es.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                \
+#define VELMO_GLES_LOAD(type, name)                                                                          \
+    Es.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                     \
     all = all && Es.name != nullptr;
     VELMO_GLES_CALLS(VELMO_GLES_LOAD)
 #undef VELMO_GLES_LOAD
@@ -170,12 +170,12 @@ bool GlesInit() {
     ES(GenBuffers)(1, &buffer);
     ES(BindBuffer)(GL_ARRAY_BUFFER, buffer);
     constexpr GLsizei stride = sizeof(BatchVertex);
-    ES(VertexAttribPointer)(kPositionAttrib, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(BatchVertex, X)));
-    ES(VertexAttribPointer)(kTexCoordAttrib, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(BatchVertex, S)));
-    ES(VertexAttribPointer)(kColourAttrib, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(BatchVertex, R)));
+    ES(VertexAttribPointer)
+    (kPositionAttrib, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, X)));
+    ES(VertexAttribPointer)
+    (kTexCoordAttrib, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, S)));
+    ES(VertexAttribPointer)
+    (kColourAttrib, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, R)));
     ES(EnableVertexAttribArray)(kPositionAttrib);
     ES(EnableVertexAttribArray)(kTexCoordAttrib);
     ES(EnableVertexAttribArray)(kColourAttrib);
@@ -204,8 +204,8 @@ void GlesDraw(const BatchState& state, const BatchVertex* vertices, int count) {
         Now.BlendSrc = state.BlendSrc;
         Now.BlendDst = state.BlendDst;
     }
-    ES(BufferData)(GL_ARRAY_BUFFER, GLsizeiptr(count) * GLsizeiptr(sizeof(BatchVertex)), vertices,
-                   GL_STREAM_DRAW);
+    ES(BufferData)
+    (GL_ARRAY_BUFFER, GLsizeiptr(count) * GLsizeiptr(sizeof(BatchVertex)), vertices, GL_STREAM_DRAW);
     ES(DrawArrays)(GL_TRIANGLES, 0, count);
 }
 

@@ -14,8 +14,8 @@ struct BatchVertex {
 
 // The state a batch is drawn with.
 struct BatchState {
-    uint32_t Texture = 0;                 // texture name, 0 for an untextured batch
-    bool Blend = false;                   // blending on
+    uint32_t Texture = 0;                // texture name, 0 for an untextured batch
+    bool Blend = false;                  // blending on
     uint32_t BlendSrc = 0, BlendDst = 0; // blend factors (GL values); 0, 0 while blending is off
 
     bool operator==(const BatchState& o) const {

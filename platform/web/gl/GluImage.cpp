@@ -13,7 +13,8 @@ int GluPowerOfTwo(int side) {
     if (side <= 0) return side;
     // Halve until 1, 2 or 3 is left: 1 and 2 keep their place, 3 rounds up to 4.
     int scale = 1;
-    for (; side > 3; side >>= 1) scale *= 2;
+    for (; side > 3; side >>= 1)
+        scale *= 2;
     return side == 3 ? scale * 4 : scale * side;
 }
 
@@ -25,7 +26,9 @@ void GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytes
     for (int y = 0; y < heightIn; ++y)
         for (int x = 0; x < widthIn * kChannels; ++x)
             wide[size_t(y) * widthIn * kChannels + x] = uint16_t(in[y * rowBytesIn + x] * 257);
-    auto put = [&](int x, int y, int k, uint16_t v) { out[y * rowBytesOut + x * kChannels + k] = uint8_t(v >> 8); };
+    auto put = [&](int x, int y, int k, uint16_t v) {
+        out[y * rowBytesOut + x * kChannels + k] = uint8_t(v >> 8);
+    };
 
     if (widthIn == widthOut * 2 && heightIn == heightOut * 2) {
         // An exact halving is GLU's 2 × 2 mean with rounding, in 16 bits.
@@ -80,14 +83,16 @@ void GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytes
                     const float percent = xpercent * ypercent;
                     area += percent;
                     const uint16_t* p = &wide[(size_t(yindex) * widthIn + xindex) * kChannels];
-                    for (int k = 0; k < kChannels; ++k) totals[k] += p[k] * percent;
+                    for (int k = 0; k < kChannels; ++k)
+                        totals[k] += p[k] * percent;
                     ++xint;
                     x = float(xint);
                 }
                 ++yint;
                 y = float(yint);
             }
-            for (int k = 0; k < kChannels; ++k) put(j, i, k, uint16_t((totals[k] + 0.5) / area));
+            for (int k = 0; k < kChannels; ++k)
+                put(j, i, k, uint16_t((totals[k] + 0.5) / area));
         }
     }
 }

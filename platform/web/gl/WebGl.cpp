@@ -17,12 +17,27 @@ namespace {
 constexpr int kMatrixModes = 3;                       // modelview, projection, texture
 constexpr int kStackDepth[kMatrixModes] = {32, 4, 4}; // matrices per stack, as deep as GL's minimum or more
 constexpr int kMaxStackDepth = 32;
-constexpr int kMaxListNesting = 64;           // glCallList inside lists, as GL limits it
+constexpr int kMaxListNesting = 64;            // glCallList inside lists, as GL limits it
 constexpr size_t kInitialBatchVertices = 8192; // grown to the high-water mark, never per frame
 
 enum class ListOp : uint8_t {
-    Begin, End, Vertex, TexCoord, Colour, MatrixMode, LoadIdentity, PushMatrix, PopMatrix, Translate, Scale,
-    Rotate, Enable, Disable, BlendFunc, BindTexture, CallList
+    Begin,
+    End,
+    Vertex,
+    TexCoord,
+    Colour,
+    MatrixMode,
+    LoadIdentity,
+    PushMatrix,
+    PopMatrix,
+    Translate,
+    Scale,
+    Rotate,
+    Enable,
+    Disable,
+    BlendFunc,
+    BindTexture,
+    CallList
 };
 
 // One recorded command of a display list.
@@ -66,14 +81,16 @@ struct State {
 
     // Display lists: list n is Lists[n - 1]
     std::vector<std::vector<ListEntry>> Lists;
-    GLuint Compiling = 0;       // the list glNewList opened, 0 when none
+    GLuint Compiling = 0;        // the list glNewList opened, 0 when none
     bool CompileExecute = false; // GL_COMPILE_AND_EXECUTE: run the commands as well
     int Nesting = 0;
 
     std::vector<bool> TextureReady; // by name: level 0 uploaded, so the texture samples
 };
 
-State* S = nullptr;
+State TheState;
+State* const S = &TheState;
+bool Ready = false; // WebGlInit succeeded: calls before it (or after its failure) do nothing
 
 GlMatrix& Top() { return S->Stack[S->Mode][S->Depth[S->Mode]]; }
 
@@ -301,7 +318,7 @@ void DoCallList(GLuint list) {
 
 // While a list is being compiled, records the command; true when it is to run as well.
 bool Record(ListOp op, GLenum a = 0, GLenum b = 0, float f0 = 0, float f1 = 0, float f2 = 0, float f3 = 0) {
-    if (!S || !S->Compiling) return S != nullptr;
+    if (!Ready || !S->Compiling) return Ready;
     ListEntry e;
     e.Op = op;
     e.A = a;
@@ -326,20 +343,21 @@ bool IsRgba8(GLenum format, GLenum type) { return format == GL_RGBA && type == G
 } // namespace
 
 bool WebGlInit() {
-    if (!S) S = new State;
-    for (int m = 0; m < kMatrixModes; ++m) MatrixIdentity(&S->Stack[m][0]);
+    for (int m = 0; m < kMatrixModes; ++m)
+        MatrixIdentity(&S->Stack[m][0]);
     S->Batch.reserve(kInitialBatchVertices);
-    return GlesInit();
+    Ready = GlesInit();
+    return Ready;
 }
 
 void WebGlEndFrame() {
-    if (!S) return;
+    if (!Ready) return;
     Flush();
     S->FrameDrawCalls = S->DrawCalls;
     S->DrawCalls = 0;
 }
 
-int WebGlFrameDrawCalls() { return S ? S->FrameDrawCalls : 0; }
+int WebGlFrameDrawCalls() { return S->FrameDrawCalls; }
 
 extern "C" {
 
@@ -400,30 +418,28 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar) {
-    if (!S) return;
+    if (!Ready) return;
     // Not recorded in lists (the game never does); GL takes the bounds to float first.
     MatrixOrtho(&Top(), float(left), float(right), float(bottom), float(top), float(zNear), float(zFar));
     MatrixChanged();
 }
 
 GLuint glGenLists(GLsizei range) {
-    if (!S || range <= 0) return 0;
+    if (!Ready || range <= 0) return 0;
     const GLuint first = GLuint(S->Lists.size()) + 1;
     S->Lists.resize(S->Lists.size() + size_t(range));
     return first;
 }
 
 void glNewList(GLuint list, GLenum mode) {
-    if (!S || S->Compiling || list == 0 || list > S->Lists.size()) return;
+    if (!Ready || S->Compiling || list == 0 || list > S->Lists.size()) return;
     if (mode != GL_COMPILE && mode != GL_COMPILE_AND_EXECUTE) return;
     S->Lists[list - 1].clear();
     S->Compiling = list;
     S->CompileExecute = mode == GL_COMPILE_AND_EXECUTE;
 }
 
-void glEndList(void) {
-    if (S) S->Compiling = 0;
-}
+void glEndList(void) { S->Compiling = 0; }
 
 void glCallList(GLuint list) {
     if (Record(ListOp::CallList, list)) DoCallList(list);
@@ -442,8 +458,9 @@ void glBlendFunc(GLenum sfactor, GLenum dfactor) {
 }
 
 void glGenTextures(GLsizei n, GLuint* textures) {
-    if (!S) return;
-    for (GLsizei i = 0; i < n; ++i) textures[i] = GlesGenTexture();
+    if (!Ready) return;
+    for (GLsizei i = 0; i < n; ++i)
+        textures[i] = GlesGenTexture();
 }
 
 void glBindTexture(GLenum target, GLuint texture) {
@@ -451,7 +468,7 @@ void glBindTexture(GLenum target, GLuint texture) {
 }
 
 void glTexParameteri(GLenum target, GLenum pname, GLint param) {
-    if (!S || target != GL_TEXTURE_2D || S->Texture == 0) return;
+    if (!Ready || target != GL_TEXTURE_2D || S->Texture == 0) return;
     if (param == GL_CLAMP) param = GL_CLAMP_TO_EDGE; // ES has no border to clamp to
     Flush();
     GlesTexParameter(S->Texture, pname, param);
@@ -460,19 +477,20 @@ void glTexParameteri(GLenum target, GLenum pname, GLint param) {
 void glTexEnvi(GLenum, GLenum, GLint) {} // GL_MODULATE is the only mode and the default
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
-    if (!S) return;
+    if (!Ready) return;
     Flush();
     GlesViewport(x, y, width, height);
 }
 
 void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
-    if (!S) return;
+    if (!Ready) return;
     const float c[4] = {red, green, blue, alpha};
-    for (int i = 0; i < 4; ++i) S->ClearColour[i] = c[i] > 0 ? (c[i] < 1 ? c[i] : 1) : 0;
+    for (int i = 0; i < 4; ++i)
+        S->ClearColour[i] = c[i] > 0 ? (c[i] < 1 ? c[i] : 1) : 0;
 }
 
 void glClear(GLbitfield mask) {
-    if (!S) return;
+    if (!Ready) return;
     Flush();
     GlesClear(mask, S->ClearColour);
 }
@@ -480,14 +498,15 @@ void glClear(GLbitfield mask) {
 void glReadBuffer(GLenum) {} // ES reads the buffer being drawn, the back buffer
 
 void glPixelStorei(GLenum pname, GLint param) {
-    if (!S || (param != 1 && param != 2 && param != 4 && param != 8)) return;
+    if (!Ready || (param != 1 && param != 2 && param != 4 && param != 8)) return;
     if (pname == GL_PACK_ALIGNMENT) S->PackAlignment = param;
     if (pname == GL_UNPACK_ALIGNMENT) S->UnpackAlignment = param;
     if (pname == GL_PACK_ALIGNMENT || pname == GL_UNPACK_ALIGNMENT) GlesPixelStore(pname, param);
 }
 
-void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, GLvoid* pixels) {
-    if (!S || !IsRgba8(format, type)) return;
+void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
+                  GLvoid* pixels) {
+    if (!Ready || !IsRgba8(format, type)) return;
     Flush();
     GlesReadPixels(x, y, width, height, format, type, pixels);
 }
@@ -497,7 +516,7 @@ GLint gluScaleImage(GLenum format, GLsizei widthin, GLsizei heightin, GLenum typ
     if (widthin == 0 || heightin == 0 || widthout == 0 || heightout == 0) return 0;
     if (widthin < 0 || heightin < 0 || widthout < 0 || heightout < 0) return GLU_INVALID_VALUE;
     if (!IsRgba8(format, typein) || !IsRgba8(format, typeout)) return GLU_INVALID_ENUM;
-    const int unpack = S ? S->UnpackAlignment : 4, pack = S ? S->PackAlignment : 4;
+    const int unpack = S->UnpackAlignment, pack = S->PackAlignment;
     GluScaleImage(widthin, heightin, static_cast<const uint8_t*>(datain), RowBytes(widthin, unpack), widthout,
                   heightout, static_cast<uint8_t*>(dataout), RowBytes(widthout, pack));
     return 0;
@@ -506,9 +525,10 @@ GLint gluScaleImage(GLenum format, GLsizei widthin, GLsizei heightin, GLenum typ
 GLint gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei width, GLsizei height, GLenum format,
                         GLenum type, const void* data) {
     if (width < 1 || height < 1) return GLU_INVALID_VALUE;
-    if (target != GL_TEXTURE_2D || !IsRgba8(format, type) || (internalFormat != GL_RGBA && internalFormat != 4))
+    if (target != GL_TEXTURE_2D || !IsRgba8(format, type) ||
+        (internalFormat != GL_RGBA && internalFormat != 4))
         return GLU_INVALID_ENUM;
-    if (!S || S->Texture == 0) return 0;
+    if (!Ready || S->Texture == 0) return 0;
     Flush();
     // Start-up work: the levels are made in scratch images that go when the call returns.
     const int w0 = GluPowerOfTwo(width), h0 = GluPowerOfTwo(height);
@@ -518,7 +538,8 @@ GLint gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei width, GLsi
     if (w0 != width || h0 != height) {
         GluScaleImage(width, height, pixels, rowBytes, w0, h0, level.data(), size_t(w0) * 4);
     } else {
-        for (int y = 0; y < height; ++y) std::memcpy(&level[size_t(y) * w0 * 4], pixels + y * rowBytes, size_t(w0) * 4);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&level[size_t(y) * w0 * 4], pixels + y * rowBytes, size_t(w0) * 4);
     }
     int w = w0, h = h0;
     for (int n = 0;; ++n) {
