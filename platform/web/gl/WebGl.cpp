@@ -77,7 +77,8 @@ struct State {
     // The batch waiting to be drawn
     std::vector<BatchVertex> Batch;
     BatchState BatchKey;
-    int DrawCalls = 0, FrameDrawCalls = 0;
+    int DrawCalls = 0, FrameDrawCalls = 0;   // draw calls so far in this frame, and in the last
+    int Primitives = 0, FramePrimitives = 0; // glBegin/glEnd pairs, the same way
 
     // Display lists: list n is Lists[n - 1]
     std::vector<std::vector<ListEntry>> Lists;
@@ -210,6 +211,7 @@ void DoBegin(GLenum mode) {
         S->BatchKey = key;
     }
     S->Inside = true;
+    ++S->Primitives;
     S->Primitive = mode;
     S->PrimitiveVertices = 0;
 }
@@ -354,10 +356,12 @@ void WebGlEndFrame() {
     if (!Ready) return;
     Flush();
     S->FrameDrawCalls = S->DrawCalls;
-    S->DrawCalls = 0;
+    S->FramePrimitives = S->Primitives;
+    S->DrawCalls = S->Primitives = 0;
 }
 
 int WebGlFrameDrawCalls() { return S->FrameDrawCalls; }
+int WebGlFramePrimitives() { return S->FramePrimitives; }
 
 extern "C" {
 

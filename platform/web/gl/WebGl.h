@@ -14,5 +14,8 @@ bool WebGlInit();
 // Before every buffer swap: draws what is still batched.
 void WebGlEndFrame();
 
-// Draw calls made in the frame that the last WebGlEndFrame closed (for the benchmarks).
+// Figures of the frame that the last WebGlEndFrame closed, for the benchmarks: the draw calls
+// made, and the glBegin/glEnd primitives they drew (each of which would be a draw call of its
+// own without the batching).
 int WebGlFrameDrawCalls();
+int WebGlFramePrimitives();
