@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kMatrixModes = 3;                       // modelview, projection, texture
+constexpr int kModelview = 0, kProjection = 1, kTexture = 2; // the matrix stacks, by glMatrixMode
+constexpr int kMatrixModes = 3;
 constexpr int kStackDepth[kMatrixModes] = {32, 4, 4}; // matrices per stack, as deep as GL's minimum or more
 constexpr int kMaxStackDepth = 32;
 constexpr int kMaxListNesting = 64;            // glCallList inside lists, as GL limits it
@@ -96,7 +97,7 @@ bool Ready = false; // WebGlInit succeeded: calls before it (or after its failur
 GlMatrix& Top() { return S->Stack[S->Mode][S->Depth[S->Mode]]; }
 
 void MatrixChanged() {
-    if (S->Mode == 2)
+    if (S->Mode == kTexture)
         S->TextureIdentity = MatrixIsIdentity(Top());
     else
         S->MvpStale = true;
@@ -123,9 +124,6 @@ BatchState CurrentKey() {
     return k;
 }
 
-// A row of a matrix applied to (x, y, 0, 1) the way the fixed function's vertex program does:
-// a multiply, then multiply-adds.
-
 // A row of a matrix applied to (x, y, 0, 1) as the fixed function's vertex program does: four
 // products added in column order, z's and w's terms being exactly 0 and the last column.
 float Row(const GlMatrix& m, int r, float x, float y) { return (x * m.M[r] + y * m.M[4 + r]) + m.M[12 + r]; }
@@ -147,7 +145,8 @@ void EmitQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, 
 void DoVertex(float x, float y) {
     if (!S->Inside) return;
     if (S->MvpStale) {
-        MatrixProduct(&S->Mvp, S->Stack[1][S->Depth[1]], S->Stack[0][S->Depth[0]]);
+        MatrixProduct(&S->Mvp, S->Stack[kProjection][S->Depth[kProjection]],
+                      S->Stack[kModelview][S->Depth[kModelview]]);
         S->MvpStale = false;
     }
     BatchVertex v;
@@ -157,7 +156,7 @@ void DoVertex(float x, float y) {
         v.S = S->TexCoord[0];
         v.T = S->TexCoord[1];
     } else {
-        const GlMatrix& t = S->Stack[2][S->Depth[2]];
+        const GlMatrix& t = S->Stack[kTexture][S->Depth[kTexture]];
         v.S = Row(t, 0, S->TexCoord[0], S->TexCoord[1]);
         v.T = Row(t, 1, S->TexCoord[0], S->TexCoord[1]);
     }
@@ -219,9 +218,9 @@ void DoBegin(GLenum mode) {
 void DoEnd() { S->Inside = false; }
 
 void DoMatrixMode(GLenum mode) {
-    if (mode == GL_MODELVIEW) S->Mode = 0;
-    if (mode == GL_PROJECTION) S->Mode = 1;
-    if (mode == GL_TEXTURE) S->Mode = 2;
+    if (mode == GL_MODELVIEW) S->Mode = kModelview;
+    if (mode == GL_PROJECTION) S->Mode = kProjection;
+    if (mode == GL_TEXTURE) S->Mode = kTexture;
 }
 
 void DoLoadIdentity() {
@@ -422,8 +421,8 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar) {
-    if (!Ready) return;
-    // Not recorded in lists (the game never does); GL takes the bounds to float first.
+    // Not compiled into lists (the game never does that); GL takes the bounds to float first.
+    if (!Ready || (S->Compiling && !S->CompileExecute)) return;
     MatrixOrtho(&Top(), float(left), float(right), float(bottom), float(top), float(zNear), float(zFar));
     MatrixChanged();
 }
