@@ -1,23 +1,17 @@
 #!/usr/bin/env bash
-# gles2-frames.sh REPLAY REPLAY_GLES2 RUNTIME_DIR SOURCE_DIR [KEEP_DIR]
+# gles2-frames.sh REPLAY REPLAY_GLES2 PROBE RUNTIME_DIR SOURCE_DIR [KEEP_DIR]
 # Plays the story scripts, with a shot every 6 s besides their own, through the desktop build of
 # velmo-replay and through velmo-replay-gles2 (the same game drawn by the web GL layer on an
 # ES 2.0 context), and compares every frame pair with tests/windows/compare-frames.py. Exits 77
 # (skipped) when no ES 2.0 context can be had here.
 set -u
-replay=$1 gles2=$2 runtime=$3 src=$4 keep=${5:-}
+replay=$1 gles2=$2 probe=$3 runtime=$4 src=$5 keep=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-# A pass that draws nothing: the ES build refuses its context when the layer cannot start.
-mkdir -p "$work/probe"
-cp -r "$runtime/." "$work/probe/"
-printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' > "$work/probe/options.ini"
-printf 'at 100 shot probe.png\nend 200\n' > "$work/probe.txt"
-"$gles2" --dir "$work/probe" --out "$work/probe" --seed 1 --fps 20 "$work/probe.txt" >/dev/null 2>&1
-if [ ! -s "$work/probe/probe.png" ]; then
-  echo "skipped: no OpenGL ES 2.0 context through SDL's offscreen driver here"
+if ! "$probe"; then
+  echo "skipped: SDL's offscreen driver gives no OpenGL ES 2.0 context here"
   exit 77
 fi
 
@@ -34,9 +28,15 @@ for name in story_good story_bad story_mixed; do
     printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' > "$dir/options.ini"
     bin=$replay
     [ "$build" = gles2 ] && bin=$gles2
-    "$bin" --dir "$dir" --out "$dir/out" --seed 1 --fps 20 "$script" > "$dir/states" 2>&1 &
+    "$bin" --dir "$dir" --out "$dir/out" --seed 1 --fps 20 "$script" > "$dir/states" 2> "$dir/errors" &
   done
-  wait
+  for job in $(jobs -p); do
+    if ! wait "$job"; then
+      echo "$name: a replay failed"
+      status=1
+    fi
+  done
+  cat "$work/$name-desktop/errors" "$work/$name-gles2/errors"
   if ! cmp -s "$work/$name-desktop/states" "$work/$name-gles2/states"; then
     echo "$name: the state lines differ"
     status=1
