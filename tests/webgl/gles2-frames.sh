@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # gles2-frames.sh REPLAY REPLAY_GLES2 PROBE RUNTIME_DIR SOURCE_DIR [KEEP_DIR]
-# Plays the story scripts, with a shot every 6 s besides their own, through the desktop build of
-# velmo-replay and through velmo-replay-gles2 (the same game drawn by the web GL layer on an
+# Plays the story scripts (with a shot every 6 s besides their own), the frames script, the intro
+# with the Esc menu and the language menu through the desktop build of velmo-replay and through velmo-replay-gles2 (the same game drawn by the web GL layer on an
 # ES 2.0 context), and compares every frame pair with tests/windows/compare-frames.py. Exits 77
 # (skipped) when no ES 2.0 context can be had here.
 set -u
@@ -16,16 +16,28 @@ if ! "$probe"; then
 fi
 
 status=0
-for name in story_good story_bad story_mixed; do
+story_options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n'
+# Besides the stories: the intro (logo, title, typed text) with the Esc menu after it, and the
+# language menu of a first start.
+printf 'at 1500 shot intro-logo.png\nat 4000 shot intro-title.png\nat 7000 shot intro-text.png\nat 10000 key 27\nat 10500 shot intro-menu.png\nend 10600\n' > "$work/intro.txt"
+printf 'at 300 shot languages.png\nend 400\n' > "$work/languages.txt"
+cases="story_good story_bad story_mixed frames intro languages"
+for name in $cases; do
   script="$work/$name.txt"
-  { grep -v '^end' "$src/tests/scripts/$name.txt"
-    for t in $(seq 3000 6000 75000); do echo "at $t shot $name-$t.png"; done
-    grep '^end' "$src/tests/scripts/$name.txt"; } > "$script"
+  options=$story_options
+  case $name in
+  intro) options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=1\n' ;;
+  languages) options='[Video]\nScreen=100\n' ;;
+  *)
+    { grep -v '^end' "$src/tests/scripts/$name.txt"
+      [ "$name" = frames ] || for t in $(seq 3000 6000 75000); do echo "at $t shot $name-$t.png"; done
+      grep '^end' "$src/tests/scripts/$name.txt"; } > "$script" ;;
+  esac
   for build in desktop gles2; do
     dir="$work/$name-$build"
     mkdir -p "$dir/out"
     cp -r "$runtime/." "$dir/"
-    printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' > "$dir/options.ini"
+    printf "$options" > "$dir/options.ini"
     bin=$replay
     [ "$build" = gles2 ] && bin=$gles2
     "$bin" --dir "$dir" --out "$dir/out" --seed 1 --fps 20 "$script" > "$dir/states" 2> "$dir/errors" &
