@@ -35,6 +35,7 @@ namespace {
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                             \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                       \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                                                     \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                     \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                   \
     X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                     \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                       \
@@ -233,6 +234,12 @@ uint32_t GlesGenTexture() {
     GLuint name = 0;
     ES(GenTextures)(1, &name);
     return name;
+}
+
+int GlesMaxTextureSize() {
+    GLint size = 0;
+    ES(GetIntegerv)(GL_MAX_TEXTURE_SIZE, &size);
+    return size > 0 ? size : 64; // ES 2.0 promises 64 at least
 }
 
 void GlesTexImage(uint32_t texture, int level, int width, int height, const uint8_t* rgba) {

@@ -32,6 +32,7 @@ void GlesClear(uint32_t mask, const float colour[4]);
 void GlesPixelStore(uint32_t name, int value);
 void GlesReadPixels(int x, int y, int width, int height, uint32_t format, uint32_t type, void* pixels);
 uint32_t GlesGenTexture();
+int GlesMaxTextureSize(); // pixels a side
 // Uploads one level of an 8-bit RGBA texture, tightly packed.
 void GlesTexImage(uint32_t texture, int level, int width, int height, const uint8_t* rgba);
 void GlesTexParameter(uint32_t texture, uint32_t name, int value);

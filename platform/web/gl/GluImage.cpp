@@ -1,7 +1,8 @@
 #include "platform/web/gl/GluImage.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -18,11 +19,12 @@ int GluPowerOfTwo(int side) {
     return side == 3 ? scale * 4 : scale * side;
 }
 
-void GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytesIn, int widthOut,
+bool GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytesIn, int widthOut,
                    int heightOut, uint8_t* out, size_t rowBytesOut) {
     // GLU widens every channel to 16 bits (v × 257) before filtering and keeps the high byte.
     // Scaling runs once per picture at start-up, so the wide copy is made here and dropped.
-    std::vector<uint16_t> wide(size_t(widthIn) * heightIn * kChannels);
+    std::unique_ptr<uint16_t[]> wide(new (std::nothrow) uint16_t[size_t(widthIn) * heightIn * kChannels]);
+    if (!wide) return false;
     for (int y = 0; y < heightIn; ++y)
         for (int x = 0; x < widthIn * kChannels; ++x)
             wide[size_t(y) * widthIn * kChannels + x] = uint16_t(in[y * rowBytesIn + x] * 257);
@@ -39,7 +41,7 @@ void GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytes
                     const uint16_t* t = &wide[size_t(2 * y) * delta + 2 * x * kChannels + k];
                     put(x, y, k, uint16_t((t[0] + t[kChannels] + t[delta] + t[delta + kChannels] + 2) / 4));
                 }
-        return;
+        return true;
     }
     // The arithmetic mixes float and double exactly where GLU's does: the results are rounded
     // to the same values only if every intermediate has the same type.
@@ -95,6 +97,7 @@ void GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytes
                 put(j, i, k, uint16_t((totals[k] + 0.5) / area));
         }
     }
+    return true;
 }
 
 void GluHalveImage(int width, int height, const uint8_t* in, size_t rowBytesIn, uint8_t* out) {

@@ -10,8 +10,9 @@
 int GluPowerOfTwo(int side);
 
 // gluScaleImage's box filter: each output pixel averages the input area it covers, weighted by
-// the covered share of every input pixel, in 16 bits per channel.
-void GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytesIn, int widthOut,
+// the covered share of every input pixel, in 16 bits per channel. false when the memory for the
+// 16-bit copy of the input cannot be had (GLU's GLU_OUT_OF_MEMORY).
+bool GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytesIn, int widthOut,
                    int heightOut, uint8_t* out, size_t rowBytesOut);
 
 // The next mipmap level of a width × height image (not 1 × 1): each output pixel the rounded

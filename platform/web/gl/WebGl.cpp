@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/web/gl/GlMatrix.h"
@@ -67,6 +69,7 @@ struct State {
     GLuint Texture = 0; // bound to GL_TEXTURE_2D
     float ClearColour[4] = {0, 0, 0, 0};
     int PackAlignment = 4, UnpackAlignment = 4; // bytes; GLU's row layout follows them
+    int MaxTextureSize = 2048;                  // pixels a side the context takes, asked at start
 
     // Primitive being assembled between glBegin and glEnd
     bool Inside = false;
@@ -348,6 +351,7 @@ bool WebGlInit() {
         MatrixIdentity(&S->Stack[m][0]);
     S->Batch.reserve(kInitialBatchVertices);
     Ready = GlesInit();
+    if (Ready) S->MaxTextureSize = GlesMaxTextureSize();
     return Ready;
 }
 
@@ -520,8 +524,9 @@ GLint gluScaleImage(GLenum format, GLsizei widthin, GLsizei heightin, GLenum typ
     if (widthin < 0 || heightin < 0 || widthout < 0 || heightout < 0) return GLU_INVALID_VALUE;
     if (!IsRgba8(format, typein) || !IsRgba8(format, typeout)) return GLU_INVALID_ENUM;
     const int unpack = S->UnpackAlignment, pack = S->PackAlignment;
-    GluScaleImage(widthin, heightin, static_cast<const uint8_t*>(datain), RowBytes(widthin, unpack), widthout,
-                  heightout, static_cast<uint8_t*>(dataout), RowBytes(widthout, pack));
+    if (!GluScaleImage(widthin, heightin, static_cast<const uint8_t*>(datain), RowBytes(widthin, unpack),
+                       widthout, heightout, static_cast<uint8_t*>(dataout), RowBytes(widthout, pack)))
+        return GLU_OUT_OF_MEMORY;
     return 0;
 }
 
@@ -533,27 +538,37 @@ GLint gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei width, GLsi
         return GLU_INVALID_ENUM;
     if (!Ready || S->Texture == 0) return 0;
     Flush();
-    // Start-up work: the levels are made in scratch images that go when the call returns.
-    const int w0 = GluPowerOfTwo(width), h0 = GluPowerOfTwo(height);
-    std::vector<uint8_t> level(size_t(w0) * h0 * 4), next;
-    const uint8_t* pixels = static_cast<const uint8_t*>(data);
-    size_t rowBytes = RowBytes(width, S->UnpackAlignment);
-    if (w0 != width || h0 != height) {
-        GluScaleImage(width, height, pixels, rowBytes, w0, h0, level.data(), size_t(w0) * 4);
-    } else {
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&level[size_t(y) * w0 * 4], pixels + y * rowBytes, size_t(w0) * 4);
+    // Level 0 is the picture at the power-of-two sides GLU picks, halved together while either
+    // is more than the context takes (GLU's test of a proxy texture comes to the same).
+    int w = GluPowerOfTwo(width), h = GluPowerOfTwo(height);
+    while ((w > S->MaxTextureSize || h > S->MaxTextureSize) && (w > 1 || h > 1)) {
+        w = w > 1 ? w / 2 : 1;
+        h = h > 1 ? h / 2 : 1;
     }
-    int w = w0, h = h0;
+    const uint8_t* level = static_cast<const uint8_t*>(data);
+    const size_t rowBytes = RowBytes(width, S->UnpackAlignment);
+    // Start-up work: scratch images that go when the call returns. A picture too large for the
+    // memory there is gives GLU's error and leaves the texture without pixels (drawn untextured).
+    std::unique_ptr<uint8_t[]> scaled;
+    if (w != width || h != height || rowBytes != size_t(width) * 4) {
+        scaled.reset(new (std::nothrow) uint8_t[size_t(w) * h * 4]);
+        if (!scaled || !GluScaleImage(width, height, level, rowBytes, w, h, scaled.get(), size_t(w) * 4))
+            return GLU_OUT_OF_MEMORY;
+        level = scaled.get();
+    }
+    const size_t halfBytes = size_t(w > 1 ? w / 2 : 1) * (h > 1 ? h / 2 : 1) * 4;
+    std::unique_ptr<uint8_t[]> halves[2] = {
+        std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[halfBytes]),
+        std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[halfBytes])};
+    if (!halves[0] || !halves[1]) return GLU_OUT_OF_MEMORY;
     for (int n = 0;; ++n) {
-        GlesTexImage(S->Texture, n, w, h, level.data());
+        GlesTexImage(S->Texture, n, w, h, level);
         if (w == 1 && h == 1) break;
-        const int nw = w > 1 ? w / 2 : 1, nh = h > 1 ? h / 2 : 1;
-        next.resize(size_t(nw) * nh * 4);
-        GluHalveImage(w, h, level.data(), size_t(w) * 4, next.data());
-        level.swap(next);
-        w = nw;
-        h = nh;
+        uint8_t* next = halves[n % 2].get();
+        GluHalveImage(w, h, level, size_t(w) * 4, next);
+        level = next;
+        w = w > 1 ? w / 2 : 1;
+        h = h > 1 ? h / 2 : 1;
     }
     if (S->TextureReady.size() <= S->Texture) S->TextureReady.resize(S->Texture + 1);
     S->TextureReady[S->Texture] = true;
