@@ -16,6 +16,9 @@ if ! "$probe"; then
 fi
 
 status=0
+# Five frames a second: only the shots are compared, and the game takes its fixed 25 ms steps at
+# any frame rate, so both builds still show the same moments, in a quarter of the time.
+fps=5
 story_options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n'
 # Besides the stories: the intro (logo, title, typed text) with the Esc menu after it, and the
 # language menu of a first start.
@@ -40,7 +43,7 @@ for name in $cases; do
     printf "$options" > "$dir/options.ini"
     bin=$replay
     [ "$build" = gles2 ] && bin=$gles2
-    "$bin" --dir "$dir" --out "$dir/out" --seed 1 --fps 20 "$script" > "$dir/states" 2> "$dir/errors" &
+    "$bin" --dir "$dir" --out "$dir/out" --seed 1 --fps "$fps" "$script" > "$dir/states" 2> "$dir/errors" &
   done
   for job in $(jobs -p); do
     if ! wait "$job"; then
