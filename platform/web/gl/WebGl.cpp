@@ -347,8 +347,12 @@ bool IsRgba8(GLenum format, GLenum type) { return format == GL_RGBA && type == G
 } // namespace
 
 bool WebGlInit() {
-    for (int m = 0; m < kMatrixModes; ++m)
+    for (int m = 0; m < kMatrixModes; ++m) {
+        S->Depth[m] = 0;
         MatrixIdentity(&S->Stack[m][0]);
+    }
+    S->MvpStale = true;
+    S->TextureIdentity = true;
     S->Batch.reserve(kInitialBatchVertices);
     Ready = GlesInit();
     if (Ready) S->MaxTextureSize = GlesMaxTextureSize();
