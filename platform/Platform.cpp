@@ -3,3 +3,8 @@
 std::string ExecutableFolder() { return CurrentPlatform->ExecutableDir(); }
 
 Platform* CurrentPlatform = nullptr;
+
+void Platform::RunPasses(bool (*pass)()) {
+    while (pass()) {
+    }
+}

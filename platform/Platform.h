@@ -62,6 +62,10 @@ public:
     virtual void EndPass() = 0;
     // Takes the next pending event; false when there is none (it never waits).
     virtual bool PollEvent(PlatformEvent* out) = 0;
+    // Runs loop passes until pass returns false. A desktop program owns its loop and simply calls
+    // it again and again; a browser page must hand each pass to the browser's frame callback and
+    // return to it in between, so its platform may never come back from here.
+    virtual void RunPasses(bool (*pass)());
 
     // Clocks.
     virtual uint64_t PerformanceFrequency() = 0; // counts per second

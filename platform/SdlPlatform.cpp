@@ -67,9 +67,9 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::CreateMainWindow(const char* title) {
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     // Without a display there is nothing to show: fail before SDL or the window-system libraries
-    // get a chance to print anything.
+    // get a chance to print anything. (A browser page always has its canvas.)
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;

@@ -93,18 +93,41 @@ uint32_t ClockMs() {
     return static_cast<uint32_t>(CounterMs(p.PerformanceCounter(), freq));
 }
 
+namespace {
+
+enum class ProgramPhase { LanguageMenu, Game, Stopped };
+ProgramPhase Phase = ProgramPhase::Stopped;
+
+} // namespace
+
 int RunProgram() {
     if (!Startup()) return 0;
     StepMark = ClockMs() - kStepMsInt;
     LoadResources();
-    while (LanguageMenuActive)
-        LoopPass(true);
-    GameStart();
-    while (!QuitRequested)
-        LoopPass(false);
-    GameStop();
-    Shutdown();
+    Phase = ProgramPhase::LanguageMenu;
+    CurrentPlatform->RunPasses(ProgramPass);
     return 0;
+}
+
+bool ProgramPass() {
+    if (Phase == ProgramPhase::LanguageMenu) {
+        if (LanguageMenuActive) {
+            LoopPass(true);
+            return true;
+        }
+        GameStart();
+        Phase = ProgramPhase::Game;
+    }
+    if (Phase == ProgramPhase::Game) {
+        if (!QuitRequested) {
+            LoopPass(false);
+            return true;
+        }
+        GameStop();
+        Shutdown();
+        Phase = ProgramPhase::Stopped;
+    }
+    return false;
 }
 
 bool Startup() {

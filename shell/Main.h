@@ -27,6 +27,9 @@ extern uint64_t PassesRun; // loop passes of both loops
 extern uint64_t StepsRun;  // steps run by both loops
 
 int RunProgram(); // the whole process; always 0
+// One pass of whichever loop runs now (language menu, then game); after the game loop's last
+// pass it stops the game and shuts down, and returns false. RunProgram hands it to the platform.
+bool ProgramPass();
 // One pass of a loop: input, every whole 25 ms of the clock as a step (the language menu's steps
 // do nothing), one frame.
 void LoopPass(bool languageMenu);

@@ -1,9 +1,18 @@
-// velmo: the game on the desktop platform. It reads no command line and always exits with 0.
+// velmo: the game on the desktop platform, or in a browser page on the web platform. It reads
+// no command line and always exits with 0.
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPlatform.h"
+using GamePlatform = WebPlatform;
+#else
 #include "platform/SdlPlatform.h"
+using GamePlatform = SdlPlatform;
+#endif
 #include "shell/Main.h"
 
 int main() {
-    SdlPlatform platform;
+    // Static: in a browser page RunProgram returns to the browser after start-up while the
+    // passes go on from its frame callback.
+    static GamePlatform platform;
     CurrentPlatform = &platform;
     RunProgram();
     CurrentPlatform = nullptr;

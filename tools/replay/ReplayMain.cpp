@@ -14,6 +14,14 @@
 #include "game/Game.h"
 #include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
+#ifdef __EMSCRIPTEN__
+// In a browser page (replay.html) the canvas is the drawing surface and the console shows the
+// state lines; the page passes the options and the script it fetched as the command line.
+#include "platform/web/WebScriptedPlatform.h"
+using ReplayPlatform = WebScriptedPlatform;
+#else
+using ReplayPlatform = ScriptedPlatform;
+#endif
 #include "shell/Main.h"
 #include "tools/replay/ReplayAudio.h"
 
@@ -99,7 +107,7 @@ int main(int argc, char** argv) {
     }
     // The platform moves into the runtime folder; the WAV is named from where we started.
     audioPath = AbsolutePath(audioPath);
-    ScriptedPlatform platform(options, script);
+    ReplayPlatform platform(options, script);
     Replay = &platform;
     platform.StateProvider = StateLine;
     CurrentPlatform = &platform;

@@ -1,0 +1,79 @@
+# The web build: the game and the replay driver compiled to WebAssembly with emscripten
+# (configured through emcmake, see scripts/web.sh), linked against zlib, libpng and SDL2 built
+# by scripts/web-deps.sh (VELMO_WEB_DEPS) and against our GL 1.1 layer over WebGL
+# (platform/web/gl). The result is a static site: index.html (the game), replay.html (the replay
+# driver), their .js and .wasm, and one data package with the runtime folder's content, which the
+# Linux build's generator made (VELMO_CONTENT_DIR).
+
+set(VELMO_WEB_DEPS "" CACHE PATH "Prefix of the libraries built by scripts/web-deps.sh")
+set(VELMO_CONTENT_DIR "" CACHE PATH "A Linux build's runtime folder to take the pictures, sounds and texts from")
+set(VELMO_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the static site is made")
+if(NOT EXISTS "${VELMO_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "VELMO_WEB_DEPS must name the prefix scripts/web-deps.sh printed")
+endif()
+if(NOT EXISTS "${VELMO_CONTENT_DIR}/.content-stamp")
+  message(FATAL_ERROR "VELMO_CONTENT_DIR must name a Linux build's runtime folder (build/runtime)")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${VELMO_WEB_DEPS})
+list(APPEND CMAKE_PREFIX_PATH ${VELMO_WEB_DEPS})
+
+# OpenAL Soft is not among the web libraries: the mixer backend plays through SDL's audio.
+set(VELMO_AUDIO mixer CACHE STRING "" FORCE)
+# The replay driver finds the runtime folder at the root of the page's file system.
+set(VELMO_REPLAY_DEFAULT_DIR "/")
+
+find_package(SDL2 REQUIRED CONFIG)
+set(VELMO_SDL2_LIBRARIES SDL2::SDL2-static)
+# gl.h and glu.h are our layer's; the game links it where the desktop links the system's GL.
+add_library(OpenGL::GL INTERFACE IMPORTED)
+set_target_properties(OpenGL::GL PROPERTIES INTERFACE_LINK_LIBRARIES velmo_webgl)
+add_library(OpenGL::GLU INTERFACE IMPORTED)
+
+# Called from the top level once velmo and velmo-replay exist.
+function(velmo_web_pages)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/platform/web/gl ${CMAKE_BINARY_DIR}/webgl)
+  # The web platforms beside the desktop and scripted ones they build on; the context they ask
+  # for is the ES 2.0 (WebGL 1) one our GL layer draws on.
+  file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+  get_target_property(platform_sources velmo_platform SOURCES)
+  list(REMOVE_ITEM platform_sources ${CMAKE_SOURCE_DIR}/platform/GlAttributes.cpp)
+  set_target_properties(velmo_platform PROPERTIES SOURCES
+    "${platform_sources};${web_sources};${CMAKE_SOURCE_DIR}/platform/web/gl/GlesAttributes.cpp")
+
+  # The runtime folder's content as one package both pages load into their file system root.
+  set(data ${VELMO_WEB_SITE_DIR}/velmo.data)
+  add_custom_command(
+    OUTPUT ${data} ${VELMO_WEB_SITE_DIR}/velmo-data.js
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMO_WEB_SITE_DIR}
+    COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data}
+      --preload ${VELMO_CONTENT_DIR}/textures@/textures ${VELMO_CONTENT_DIR}/sound@/sound
+        ${VELMO_CONTENT_DIR}/local@/local ${VELMO_CONTENT_DIR}/options.ini@/options.ini
+      --js-output=${VELMO_WEB_SITE_DIR}/velmo-data.js --no-node --use-preload-cache=0
+    DEPENDS ${VELMO_CONTENT_DIR}/.content-stamp
+    COMMENT "Packing the runtime folder's content for the pages"
+    VERBATIM)
+  set(pages)
+  foreach(page index.html replay.html)
+    add_custom_command(
+      OUTPUT ${VELMO_WEB_SITE_DIR}/${page}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/web/${page} ${VELMO_WEB_SITE_DIR}/${page}
+      DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/${page}
+      VERBATIM)
+    list(APPEND pages ${VELMO_WEB_SITE_DIR}/${page})
+  endforeach()
+  add_custom_target(velmo_site ALL DEPENDS ${data} ${pages})
+
+  # No emscripten port is ever downloaded; audio is resumed by the page's first gesture;
+  # memory grows with the data package; nothing of the game throws.
+  set(common
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
+    -sMINIFY_HTML=0 "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+    -sMAX_WEBGL_VERSION=1 -sGL_ENABLE_GET_PROC_ADDRESS=0)
+  foreach(target velmo velmo-replay)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_WEB_SITE_DIR} SUFFIX .js)
+    target_link_options(${target} PRIVATE ${common})
+    add_dependencies(${target} velmo_site)
+  endforeach()
+  # The replay page reports the driver's exit code, which needs the runtime to end with it.
+  target_link_options(velmo-replay PRIVATE -sEXIT_RUNTIME=1)
+endfunction()

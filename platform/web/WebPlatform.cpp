@@ -1,0 +1,15 @@
+#include "platform/web/WebPlatform.h"
+
+#include "platform/web/BrowserPage.h"
+#include "platform/web/gl/WebGl.h"
+
+WebPlatform::WebPlatform() { ApplyPageQuery(ExecutableDir() + "options.ini"); }
+
+bool WebPlatform::CreateGLContext() { return SdlPlatform::CreateGLContext() && WebGlInit(); }
+
+void WebPlatform::SwapWindowBuffers() {
+    WebGlEndFrame();
+    SdlPlatform::SwapWindowBuffers();
+}
+
+void WebPlatform::RunPasses(bool (*pass)()) { RunBrowserPasses(pass, false); }

@@ -1,0 +1,34 @@
+#include "platform/web/WebScriptedPlatform.h"
+
+#include <SDL.h>
+
+#include "platform/web/BrowserPage.h"
+#include "platform/web/gl/WebGl.h"
+
+WebScriptedPlatform::WebScriptedPlatform(const ScriptedOptions& options, std::istream* script)
+    : ScriptedPlatform(options, script) {
+    ApplyPageQuery(ExecutableDir() + "options.ini");
+}
+
+bool WebScriptedPlatform::CreateMainWindow(const char* title) {
+    // The scripted platform asks for SDL's offscreen driver; in a page the canvas is the only
+    // surface there is, and a hint of this priority is not replaced.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "emscripten", SDL_HINT_OVERRIDE);
+    return ScriptedPlatform::CreateMainWindow(title);
+}
+
+bool WebScriptedPlatform::CreateGLContext() { return ScriptedPlatform::CreateGLContext() && WebGlInit(); }
+
+void WebScriptedPlatform::SetWindowPlacement(int x, int y, int w, int h) {
+    ScriptedPlatform::SetWindowPlacement(x, y, w, h);
+    // The canvas is exactly the client area, so the page shows the frame and nothing else.
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow(); window && ClientWidth() > 0 && ClientHeight() > 0)
+        SDL_SetWindowSize(window, ClientWidth(), ClientHeight());
+}
+
+void WebScriptedPlatform::SwapWindowBuffers() {
+    WebGlEndFrame();
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_SwapWindow(window);
+}
+
+void WebScriptedPlatform::RunPasses(bool (*pass)()) { RunBrowserPasses(pass, true); }

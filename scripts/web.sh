@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The web build, one command on Debian 12: installs emscripten (as root; else prints the apt-get
+# line), builds the Linux game for its runtime folder (the content generator runs on the build
+# machine), builds zlib, libpng and SDL2 for wasm32 from Debian's sources (cached), and builds
+# the game and the replay driver as pages:
+#   bash scripts/web.sh      -> build-web/ (index.html, replay.html, .js, .wasm, velmo.data)
+# Any static web server serves the folder:
+#   python3 -m http.server -d build-web --bind 127.0.0.1
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+linux="${VELMO_BUILD_DIR:-$here/build}"
+wasm="${VELMO_WASM_BUILD_DIR:-$here/build-wasm}" # emcmake's build tree
+site="${VELMO_WEB_DIR:-$here/build-web}"         # the static folder it makes
+jobs="$(nproc 2>/dev/null || echo 2)"
+((jobs > 8)) && jobs=8
+
+mapfile -t need < <(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages.txt" \
+  "$here/scripts/packages-web.txt")
+if ((${#need[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "The web build needs these Debian packages; install them with:" >&2
+    echo "  sudo apt-get install -y ${need[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || true
+  apt-get install -y --no-install-recommends "${need[@]}"
+fi
+# Debian's node does not see Debian's acorn, which emcc's JavaScript optimiser needs.
+export NODE_PATH=/usr/share/nodejs
+
+# The content comes from the Linux build (its replay driver is the web checks' reference).
+cmake -S "$here" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$linux" -j "$jobs" --target velmo velmo-replay
+
+deps="$(bash "$here/scripts/web-deps.sh")"
+# A build folder configured against other libraries keeps their paths in its cache: start it anew.
+if [[ -f "$wasm/CMakeCache.txt" ]] && ! grep -qxF "VELMO_WEB_DEPS:PATH=$deps" "$wasm/CMakeCache.txt"; then
+  rm -rf "$wasm/CMakeCache.txt" "$wasm/CMakeFiles"
+fi
+emcmake cmake -S "$here" -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DVELMO_WEB_DEPS="$deps" \
+  -DVELMO_CONTENT_DIR="$linux/runtime" -DVELMO_WEB_SITE_DIR="$site" >/dev/null
+cmake --build "$wasm" -j "$jobs"
+echo "web build: $site (python3 -m http.server -d $site --bind 127.0.0.1)"
