@@ -22,7 +22,8 @@ set(VELMO_AUDIO mixer CACHE STRING "" FORCE)
 # The replay driver finds the runtime folder at the root of the page's file system.
 set(VELMO_REPLAY_DEFAULT_DIR "/")
 
-find_package(SDL2 REQUIRED CONFIG)
+# Ours, not the stand-in in emscripten's sysroot, which would ask for (and download) its port.
+find_package(SDL2 REQUIRED CONFIG PATHS ${VELMO_WEB_DEPS}/lib/cmake/SDL2 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set(VELMO_SDL2_LIBRARIES SDL2::SDL2-static)
 # gl.h and glu.h are our layer's; the game links it where the desktop links the system's GL.
 add_library(OpenGL::GL INTERFACE IMPORTED)
@@ -48,7 +49,7 @@ function(velmo_web_pages)
     COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data}
       --preload ${VELMO_CONTENT_DIR}/textures@/textures ${VELMO_CONTENT_DIR}/sound@/sound
         ${VELMO_CONTENT_DIR}/local@/local ${VELMO_CONTENT_DIR}/options.ini@/options.ini
-      --js-output=${VELMO_WEB_SITE_DIR}/velmo-data.js --no-node --use-preload-cache=0
+      --js-output=${VELMO_WEB_SITE_DIR}/velmo-data.js --no-node
     DEPENDS ${VELMO_CONTENT_DIR}/.content-stamp
     COMMENT "Packing the runtime folder's content for the pages"
     VERBATIM)
@@ -65,10 +66,13 @@ function(velmo_web_pages)
 
   # No emscripten port is ever downloaded; audio is resumed by the page's first gesture;
   # memory grows with the data package; nothing of the game throws.
+  # SDL's audio calls two of emscripten's library functions that nothing else pulls in; their
+  # "$" names go through a file, past make and the shell.
+  file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set(common
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
-    -sMINIFY_HTML=0 "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-    -sMAX_WEBGL_VERSION=1 -sGL_ENABLE_GET_PROC_ADDRESS=0)
+    -sMINIFY_HTML=0 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl-library-funcs.json
+    -sMAX_WEBGL_VERSION=1)
   foreach(target velmo velmo-replay)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_WEB_SITE_DIR} SUFFIX .js)
     target_link_options(${target} PRIVATE ${common})

@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""chromium.py: drives headless Chromium through its DevTools protocol for the web checks, with
+nothing but Python's standard library, each command bounded in time (it never waits longer than
+its --timeout, and Chromium is always killed at the end).
+
+  chromium.py shot URL OUT.png [--wait S] [--click X,Y ...] [--key]
+      loads the page, waits, optionally clicks canvas points (pixels) and presses a key between
+      waits, and saves the canvas as a PNG; prints the canvas size and its number of colours.
+  chromium.py console URL OUT.txt --until TEXT
+      loads the page and writes every console line to OUT.txt until a line starts with TEXT;
+      exit code 0 only when it came (with "velmo-replay: done N", N must be 0).
+
+Chromium is found on PATH (chromium, chromium-browser) or in $VELMO_CHROMIUM."""
+import argparse
+import base64
+import json
+import os
+import shutil
+import signal
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+FLAGS = [
+    "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--autoplay-policy=no-user-gesture-required",
+    # This machine's network is closed: no background connections, no first-run work.
+    "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--no-default-browser-check",
+    # A page that is not looked at still gets its frames and timers at full rate.
+    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+    "--disable-backgrounding-occluded-windows", "--window-size=1600,1600",
+]
+
+
+class WebSocket:
+    """The client side of RFC 6455, as much of it as the DevTools protocol needs."""
+
+    def __init__(self, url, deadline):
+        rest = url.split("://", 1)[1]
+        hostport, path = rest.split("/", 1)
+        host, port = hostport.rsplit(":", 1)
+        self.deadline = deadline
+        self.sock = socket.create_connection((host, int(port)), timeout=5)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall((f"GET /{path} HTTP/1.1\r\nHost: {hostport}\r\nUpgrade: websocket\r\n"
+                           f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
+                           "Sec-WebSocket-Version: 13\r\n\r\n").encode())
+        head = b""
+        while b"\r\n\r\n" not in head:
+            head += self._recv(1)
+        if b" 101 " not in head.split(b"\r\n", 1)[0]:
+            raise RuntimeError("no WebSocket upgrade: " + head.decode(errors="replace"))
+
+    def _recv(self, n):
+        out = b""
+        while len(out) < n:
+            left = self.deadline - time.monotonic()
+            if left <= 0:
+                raise TimeoutError("the browser did not answer in time")
+            self.sock.settimeout(min(left, 5))
+            try:
+                chunk = self.sock.recv(n - len(out))
+            except socket.timeout:
+                continue
+            if not chunk:
+                raise ConnectionError("the browser closed the connection")
+            out += chunk
+        return out
+
+    def send(self, text):
+        data = text.encode()
+        head = bytearray([0x81])
+        if len(data) < 126:
+            head.append(0x80 | len(data))
+        elif len(data) < 65536:
+            head += bytes([0x80 | 126]) + struct.pack(">H", len(data))
+        else:
+            head += bytes([0x80 | 127]) + struct.pack(">Q", len(data))
+        mask = os.urandom(4)
+        self.sock.sendall(bytes(head) + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
+
+    def receive(self):
+        message = b""
+        while True:
+            b0, b1 = self._recv(2)
+            n = b1 & 0x7F
+            if n == 126:
+                (n,) = struct.unpack(">H", self._recv(2))
+            elif n == 127:
+                (n,) = struct.unpack(">Q", self._recv(8))
+            mask = self._recv(4) if b1 & 0x80 else None
+            data = self._recv(n)
+            if mask:
+                data = bytes(b ^ mask[i % 4] for i, b in enumerate(data))
+            opcode = b0 & 0x0F
+            if opcode == 8:
+                raise ConnectionError("the browser closed the connection")
+            if opcode == 9:  # ping
+                continue
+            message += data
+            if b0 & 0x80:
+                return message.decode()
+
+
+class Browser:
+    def __init__(self, timeout):
+        self.deadline = time.monotonic() + timeout
+        exe = os.environ.get("VELMO_CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+        if not exe:
+            raise SystemExit("chromium.py: no chromium on PATH (Debian package chromium)")
+        self.profile = tempfile.mkdtemp(prefix="velmo-chromium-")
+        flags = FLAGS + [f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")  # Chromium will not start as root otherwise
+        self.log = open(os.path.join(self.profile, "chromium.log"), "w")
+        self.proc = subprocess.Popen([exe] + flags + ["about:blank"], stdout=self.log, stderr=self.log,
+                                     stdin=subprocess.DEVNULL, start_new_session=True)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        while not os.path.exists(port_file) or not open(port_file).read().strip():
+            if self.proc.poll() is not None or time.monotonic() > self.deadline:
+                raise SystemExit("chromium.py: Chromium did not start:\n" + self.log_text())
+            time.sleep(0.1)
+        port = int(open(port_file).read().split()[0])
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10))
+        page = next(t for t in targets if t.get("type") == "page")
+        self.ws = WebSocket(page["webSocketDebuggerUrl"], self.deadline)
+        self.next_id = 0
+        self.events = []
+        for domain in ("Page", "Runtime"):
+            self.call(f"{domain}.enable")
+
+    def log_text(self):
+        self.log.flush()
+        return open(os.path.join(self.profile, "chromium.log"), errors="replace").read()[-3000:]
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            m = json.loads(self.ws.receive())
+            if m.get("id") == self.next_id:
+                if "error" in m:
+                    raise RuntimeError(f"{method}: {m['error']}")
+                return m.get("result", {})
+            self.events.append(m)
+
+    def wait_event(self, seconds):
+        """The next protocol event, or None when none came within the time (or the deadline)."""
+        if self.events:
+            return self.events.pop(0)
+        until = min(self.deadline, time.monotonic() + seconds)
+        saved, self.ws.deadline = self.ws.deadline, until
+        try:
+            return json.loads(self.ws.receive())
+        except TimeoutError:
+            if time.monotonic() >= self.deadline:
+                raise
+            return None
+        finally:
+            self.ws.deadline = saved
+
+    def pause(self, seconds):
+        """Lets the page run for this long, keeping the events that came meanwhile."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            e = self.wait_event(end - time.monotonic())
+            if e:
+                self.events.append(e)
+                if len(self.events) > 10000:
+                    del self.events[:5000]
+
+    def evaluate(self, expression):
+        r = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        return r.get("result", {}).get("value")
+
+    def close(self):
+        try:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+        self.proc.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def console_text(event):
+    args = event["params"].get("args", [])
+    return " ".join(str(a.get("value", a.get("description", ""))) for a in args)
+
+
+def canvas_rect(b):
+    return b.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                      " return [r.left, r.top, r.width, r.height]; })()")
+
+
+def shot(b, args):
+    b.call("Page.navigate", url=args.url)
+    steps = list(args.steps or [])
+    b.pause(args.wait)
+    for step in steps:
+        left, top, _, _ = canvas_rect(b)
+        if step == "key":
+            for kind in ("keyDown", "keyUp"):
+                b.call("Input.dispatchKeyEvent", type=kind, key=" ", code="Space", windowsVirtualKeyCode=32)
+        else:
+            x, y = (float(v) for v in step.split(","))
+            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                b.call("Input.dispatchMouseEvent", type=kind, x=left + x, y=top + y, button="left", clickCount=1)
+        b.pause(args.wait)
+    left, top, width, height = canvas_rect(b)
+    png = b.call("Page.captureScreenshot", format="png",
+                 clip={"x": left, "y": top, "width": width, "height": height, "scale": 1})
+    with open(args.out, "wb") as f:
+        f.write(base64.b64decode(png["data"]))
+    errors = [e for e in b.events if e.get("method") == "Runtime.exceptionThrown"]
+    print(f"{int(width)}x{int(height)} canvas, {len(errors)} page errors")
+    for e in errors[:5]:
+        print("  " + json.dumps(e["params"]["exceptionDetails"])[:400])
+    return 1 if errors else 0
+
+
+def console(b, args):
+    b.call("Page.navigate", url=args.url)
+    with open(args.out, "w") as out:
+        while True:
+            e = b.wait_event(5)
+            if not e:
+                continue
+            if e.get("method") == "Runtime.exceptionThrown":
+                out.write("page error: " + json.dumps(e["params"]["exceptionDetails"])[:1000] + "\n")
+                continue
+            if e.get("method") != "Runtime.consoleAPICalled":
+                continue
+            line = console_text(e)
+            out.write(line + "\n")
+            if line.startswith(args.until):
+                out.flush()
+                tail = line[len(args.until):].split()
+                return 0 if not tail or tail[-1] == "0" else 1
+
+
+def main():
+    p = argparse.ArgumentParser()
+    sub = p.add_subparsers(dest="command", required=True)
+    s = sub.add_parser("shot")
+    s.add_argument("url")
+    s.add_argument("out")
+    s.add_argument("--wait", type=float, default=3)
+    s.add_argument("--step", dest="steps", action="append", help="X,Y to click, or key")
+    c = sub.add_parser("console")
+    c.add_argument("url")
+    c.add_argument("out")
+    c.add_argument("--until", default="velmo-replay: done")
+    p.add_argument("--timeout", type=float, default=300)
+    args = p.parse_args()
+    b = Browser(args.timeout)
+    try:
+        return shot(b, args) if args.command == "shot" else console(b, args)
+    except (TimeoutError, ConnectionError) as e:
+        print(f"chromium.py: {e}", file=sys.stderr)
+        print(b.log_text()[-1500:], file=sys.stderr)
+        return 1
+    finally:
+        b.close()
+
+
+sys.exit(main())
