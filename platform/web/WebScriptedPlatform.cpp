@@ -28,7 +28,7 @@ void WebScriptedPlatform::SetWindowPlacement(int x, int y, int w, int h) {
 
 void WebScriptedPlatform::SwapWindowBuffers() {
     WebGlEndFrame();
-    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_SwapWindow(window);
+    ScriptedPlatform::SwapWindowBuffers(); // shots go to the page's file system
 }
 
 void WebScriptedPlatform::RunPasses(bool (*pass)()) { RunBrowserPasses(pass, true); }

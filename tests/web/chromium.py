@@ -3,16 +3,19 @@
 nothing but Python's standard library, each command bounded in time (it never waits longer than
 its --timeout, and Chromium is always killed at the end).
 
-  chromium.py shot URL OUT.png [--wait S] [--click X,Y ...] [--key]
-      loads the page, waits, optionally clicks canvas points (pixels) and presses a key between
-      waits, and saves the canvas as a PNG; prints the canvas size and its number of colours.
-  chromium.py console URL OUT.txt --until TEXT
-      loads the page and writes every console line to OUT.txt until a line starts with TEXT;
-      exit code 0 only when it came (with "velmo-replay: done N", N must be 0).
+  chromium.py shot URL OUT.png [--wait S] [--step X,Y|space|esc ...]
+      loads the page, waits, then for each step clicks that canvas pixel or presses that key and
+      waits again, and saves the canvas as a PNG; prints "WIDTHxHEIGHT COLOURS audio=STATE
+      errors=N" (the canvas, its distinct colours, the state of SDL's AudioContext, page errors).
+  chromium.py console URL OUT.txt [--until TEXT] [--shots DIR]
+      loads the page and writes every console line to OUT.txt until a line starts with TEXT
+      (default "velmo-replay: done"); exit code 0 only when it came (and said 0). With --shots,
+      the frames the replay page writes to the console are saved there as PNG files.
 
 Chromium is found on PATH (chromium, chromium-browser) or in $VELMO_CHROMIUM."""
 import argparse
 import base64
+import importlib.util
 import json
 import os
 import shutil
@@ -24,6 +27,12 @@ import sys
 import tempfile
 import time
 import urllib.request
+
+# The PNG reader of the Windows checks.
+_spec = importlib.util.spec_from_file_location(
+    "compare_frames", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows", "compare-frames.py"))
+_frames = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_frames)
 
 FLAGS = [
     "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -197,15 +206,19 @@ def canvas_rect(b):
                       " return [r.left, r.top, r.width, r.height]; })()")
 
 
+KEYS = {"space": (" ", "Space", 32), "esc": ("Escape", "Escape", 27)}
+
+
 def shot(b, args):
     b.call("Page.navigate", url=args.url)
     steps = list(args.steps or [])
     b.pause(args.wait)
     for step in steps:
         left, top, _, _ = canvas_rect(b)
-        if step == "key":
+        if step in KEYS:
+            key, code, vk = KEYS[step]
             for kind in ("keyDown", "keyUp"):
-                b.call("Input.dispatchKeyEvent", type=kind, key=" ", code="Space", windowsVirtualKeyCode=32)
+                b.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=vk)
         else:
             x, y = (float(v) for v in step.split(","))
             for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
@@ -216,11 +229,18 @@ def shot(b, args):
                  clip={"x": left, "y": top, "width": width, "height": height, "scale": 1})
     with open(args.out, "wb") as f:
         f.write(base64.b64decode(png["data"]))
+    audio = b.evaluate("(typeof Module !== 'undefined' && Module.SDL2 && Module.SDL2.audioContext)"
+                       " ? Module.SDL2.audioContext.state : 'none'")
     errors = [e for e in b.events if e.get("method") == "Runtime.exceptionThrown"]
-    print(f"{int(width)}x{int(height)} canvas, {len(errors)} page errors")
+    width, height, channels, rows = _frames.load(args.out)
+    colours = len({row[i:i + 3] for row in rows for i in range(0, len(row), channels)})
+    print(f"{width}x{height} {colours} audio={audio} errors={len(errors)}")
     for e in errors[:5]:
         print("  " + json.dumps(e["params"]["exceptionDetails"])[:400])
     return 1 if errors else 0
+
+
+SHOT = "velmo-replay: shot "
 
 
 def console(b, args):
@@ -236,6 +256,11 @@ def console(b, args):
             if e.get("method") != "Runtime.consoleAPICalled":
                 continue
             line = console_text(e)
+            if line.startswith(SHOT) and args.shots:
+                name, data = line[len(SHOT):].split(" ", 1)
+                with open(os.path.join(args.shots, os.path.basename(name)), "wb") as f:
+                    f.write(base64.b64decode(data))
+                continue
             out.write(line + "\n")
             if line.startswith(args.until):
                 out.flush()
@@ -250,11 +275,12 @@ def main():
     s.add_argument("url")
     s.add_argument("out")
     s.add_argument("--wait", type=float, default=3)
-    s.add_argument("--step", dest="steps", action="append", help="X,Y to click, or key")
+    s.add_argument("--step", dest="steps", action="append", help="X,Y to click, space or esc")
     c = sub.add_parser("console")
     c.add_argument("url")
     c.add_argument("out")
     c.add_argument("--until", default="velmo-replay: done")
+    c.add_argument("--shots", help="folder for the frames the page writes to the console")
     p.add_argument("--timeout", type=float, default=300)
     args = p.parse_args()
     b = Browser(args.timeout)

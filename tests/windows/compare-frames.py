@@ -80,4 +80,5 @@ def main():
     return 0 if ok else 1
 
 
-sys.exit(main())
+if __name__ == "__main__":  # the web checks import load()
+    sys.exit(main())

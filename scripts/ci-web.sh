@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The web build in headless Chromium: builds it (scripts/web.sh, which installs emscripten as
+# root), serves build-web/ on 127.0.0.1 and, with Chromium driven through its DevTools protocol
+# (tests/web/chromium.py, every step bounded in time),
+#  - loads the game's page and looks at its frames: the language menu, the intro after a click
+#    on a language, the scene, the Esc menu, a page whose query string sets the language and
+#    the size, and one with a bad size; each must be painted (thousands of colours, the menu
+#    dozens), at the size the options give, with no page error and the page's audio running;
+#  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
+#    seed and compares their state lines (tests/windows/compare-story.py: the same story at
+#    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
+#  - gives replay.html a malformed script, which must end with exit code 2, as on Linux.
+# Pictures of what the browser showed are left in build-wasm/browser/ to look at.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+linux="${VELMO_BUILD_DIR:-$here/build}"
+wasm="${VELMO_WASM_BUILD_DIR:-$here/build-wasm}"
+site="${VELMO_WEB_DIR:-$here/build-web}"
+lists=("$here/scripts/packages-web.txt" "$here/scripts/packages-web-checks.txt")
+
+mapfile -t missing < <(bash "$here/scripts/missing-packages.sh" "${lists[@]}")
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "ci-web: skipped, not installed: ${missing[*]} (bash scripts/web.sh tells how)"
+    exit 0
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || true
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+VELMO_BUILD_DIR="$linux" VELMO_WASM_BUILD_DIR="$wasm" VELMO_WEB_DIR="$site" bash "$here/scripts/web.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+work="$(mktemp -d)"
+shown="$wasm/browser"
+rm -rf "$shown"
+mkdir -p "$shown"
+server=""
+cleanup() {
+  [[ -n "$server" ]] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The site as it was built, with the story scripts beside it for the replay page.
+mkdir -p "$work/www"
+for f in "$site"/*; do ln -s "$f" "$work/www/"; done
+ln -s "$here/tests/scripts" "$work/www/scripts"
+printf 'every 1000 state\nat 500 move here\n' >"$work/www/malformed.txt"
+python3 -u -m http.server 0 --bind 127.0.0.1 -d "$work/www" >"$work/http.log" 2>&1 &
+server=$!
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$work/http.log")
+  [[ -n "$port" ]] && break
+  sleep 0.1
+done
+[[ -n "$port" ]] || fail "the web server did not start: $(cat "$work/http.log")"
+base="http://127.0.0.1:$port"
+chrome() { timeout 330 python3 "$here/tests/web/chromium.py" --timeout 300 "$@"; }
+
+echo "== the game's page"
+# name, query string, steps, size, least colours
+checks=(
+  "language-menu|||500x500|20"
+  "intro||250,233|500x500|100"
+  "scene|?Local=en&Logo=0||500x500|1000"
+  "esc-menu|?Local=en&Logo=0|esc|500x500|1000"
+  "ru-150|?Local=ru&Screen=150&Logo=0||750x750|1000"
+  "bad-size|?Local=en&Logo=0&Screen=abc||500x500|1000"
+)
+for check in "${checks[@]}"; do
+  IFS='|' read -r name query steps size least <<<"$check"
+  args=()
+  [[ -n "$steps" ]] && args+=(--step "$steps")
+  result=$(chrome shot "$base/index.html$query" "$shown/$name.png" --wait 4 "${args[@]}") ||
+    fail "$name: the page did not load: $result"
+  echo "$name: $result"
+  read -r got colours audio errors <<<"$result"
+  [[ "$got" == "$size" ]] || fail "$name: the canvas is $got, not $size"
+  ((colours >= least)) || fail "$name: $colours colours: the canvas is not painted"
+  [[ "$errors" == errors=0 ]] || fail "$name: the page threw"
+  [[ "$audio" == audio=running ]] || fail "$name: the page's sound is not running ($audio)"
+done
+
+echo "== the story scripts, Linux and the browser"
+# As the story tests play them: seed 1, 20 passes a second, the sound rendered alongside.
+options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n'
+pids=()
+for story in story_good story_bad story_mixed; do
+  rt="$work/$story-linux"
+  cp -r "$linux/runtime" "$rt"
+  rm -f "$rt/velmo"
+  printf "$options" >"$rt/options.ini"
+  mkdir -p "$rt/out" "$work/$story-web"
+  SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$rt" --out "$rt/out" --seed 1 --fps 20 \
+    --audio "$work/$story-linux.wav" "$here/tests/scripts/$story.txt" >"$work/$story-linux.jsonl" \
+    2>"$work/$story-linux.err" &
+  pids+=($!)
+done
+for story in story_good story_bad story_mixed; do
+  start=$(date +%s)
+  chrome console "$base/replay.html?script=scripts/$story.txt&seed=1&fps=20&Screen=100&Local=en&Logo=0&Developer=0" \
+    "$work/$story-web.jsonl" --shots "$work/$story-web" || {
+    tail -5 "$work/$story-web.jsonl" | cut -c1-300
+    fail "$story: the replay page did not end with velmo-replay: done 0"
+  }
+  echo "$story played in the browser in $(($(date +%s) - start)) s"
+done
+for p in "${pids[@]}"; do wait "$p" || fail "a Linux replay ended with an error"; done
+declare -A ending=([story_good]=good [story_bad]=bad [story_mixed]="")
+for story in story_good story_bad story_mixed; do
+  echo "-- $story"
+  python3 "$here/tests/windows/compare-story.py" "$work/$story-linux.jsonl" "$work/$story-web.jsonl" \
+    ${ending[$story]} || fail "$story: the browser tells another story"
+  python3 "$here/tests/web/compare-frames.py" "$work/$story-linux/out" "$work/$story-web" ||
+    fail "$story: the browser draws other frames"
+  cp "$work/$story-web/"*.png "$shown/"
+done
+
+echo "== a malformed script"
+chrome console "$base/replay.html?script=malformed.txt&Local=en&Logo=0" "$work/malformed.txt" || true
+grep -q 'script line 2 is malformed' "$work/malformed.txt" || fail "the malformed line was not reported"
+[[ "$(tail -1 "$work/malformed.txt")" == "velmo-replay: done 2" ]] ||
+  fail "a malformed script ended with: $(tail -1 "$work/malformed.txt")"
+echo "reported, exit code 2"
+echo "the web build plays in Chromium (pictures in $shown)"
