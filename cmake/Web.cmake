@@ -80,4 +80,15 @@ function(velmo_web_pages)
   endforeach()
   # The replay page reports the driver's exit code, which needs the runtime to end with it.
   target_link_options(velmo-replay PRIVATE -sEXIT_RUNTIME=1)
+
+  # The bench page (scripts/web-bench.sh), built by name only.
+  add_executable(velmo-web-bench EXCLUDE_FROM_ALL
+    ${CMAKE_SOURCE_DIR}/tools/bench/WebBenchMain.cpp ${CMAKE_SOURCE_DIR}/tools/bench/BusiestScene.cpp)
+  target_link_libraries(velmo-web-bench PRIVATE velmo_core)
+  set_target_properties(velmo-web-bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_WEB_SITE_DIR} SUFFIX .js)
+  target_link_options(velmo-web-bench PRIVATE ${common} -sEXIT_RUNTIME=1)
+  add_dependencies(velmo-web-bench velmo_site)
+  add_custom_command(TARGET velmo-web-bench POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/bench/bench.html ${VELMO_WEB_SITE_DIR}/bench.html
+    VERBATIM)
 endfunction()

@@ -1,6 +1,9 @@
 #include "platform/web/WebScriptedPlatform.h"
 
 #include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
 
 #include "platform/web/BrowserPage.h"
 #include "platform/web/gl/WebGl.h"
@@ -8,6 +11,12 @@
 WebScriptedPlatform::WebScriptedPlatform(const ScriptedOptions& options, std::istream* script)
     : ScriptedPlatform(options, script) {
     ApplyPageQuery(ExecutableDir() + "options.ini");
+    // std::exit does not end a page whose loop is still scheduled: the replay would go on past
+    // the malformed line. The page ends here, with the same line and exit code.
+    ScriptError = [](int line, const std::string& text) {
+        std::fprintf(stderr, "velmo-replay: script line %d is malformed: %s\n", line, text.c_str());
+        emscripten_force_exit(2);
+    };
 }
 
 bool WebScriptedPlatform::CreateMainWindow(const char* title) {

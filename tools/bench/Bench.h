@@ -54,10 +54,7 @@ void DrawBatchedFrame();
 constexpr int kPassesPerSecond = 40; // one 25 ms step and one frame per loop pass
 extern ScriptedPlatform* Bench;
 extern std::string ShotPath; // --shot: the busiest frame at Screen=100 as a PNG, to look at
-void StartEveryEmitter();
-// The bad ending's storm: four unkind advances reach stage 5 with a score of -4, its timed event
-// expires into the ending, and then every emitter of the engine is set going on top.
-void ForceBusiestScene();
+// StartEveryEmitter and ForceBusiestScene: tools/bench/BusiestScene.h, shared with the web's bench.
 void FrameSection(float scale, int passes);
 void StepSection(int steps);
 void AllocationSection(int count);

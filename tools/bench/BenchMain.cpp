@@ -20,6 +20,7 @@
 #include "shell/Main.h"
 #include "shell/Screen.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/BusiestScene.h"
 
 namespace fs = std::filesystem;
 using namespace bench;

@@ -16,6 +16,7 @@
 #include "shell/Options.h"
 #include "shell/Screen.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/BusiestScene.h"
 
 namespace fs = std::filesystem;
 
@@ -29,45 +30,7 @@ std::string ShotPath;
 
 namespace {
 
-// Points the pointer at a scene point, so a tooltip is up.
-void PointAt(float x, float y) {
-    const float s = Screen.Scale;
-    PlatformEvent move;
-    move.X = static_cast<int>(x * s);
-    move.Y = static_cast<int>(Screen.Height - y * s);
-    Bench->Post(move);
-}
-
-size_t EmitterCount() {
-    size_t n = 0;
-    for (TParticlesEmitter* e : ParticlesEngine->Emitters)
-        n += e ? 1 : 0;
-    return n;
-}
-
-int ActiveEmitters() {
-    int n = 0;
-    for (TParticlesEmitter* e : ParticlesEngine->Emitters)
-        n += e && e->Active ? 1 : 0;
-    return n;
-}
-
-} // namespace
-
-void StartEveryEmitter() {
-    for (TParticlesEmitter* e : ParticlesEngine->Emitters)
-        if (e && !(e->Active && e->Emitting)) e->Start(1000);
-}
-
-void ForceBusiestScene() {
-    for (int k = 0; k < 4; ++k)
-        Game->AdvanceStage(-1);
-    Game->EventExpired();
-    StormFlag = true;
-    StartEveryEmitter();
-}
-
-namespace {
+void PointAt(float x, float y) { ::PointAt(*Bench, x, y); }
 
 // One loop pass as LoopPass runs it, with the step and the frame timed apart; the frame is
 // finished by the GL before its clock stops.

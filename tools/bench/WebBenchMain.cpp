@@ -1,0 +1,93 @@
+// velmo-web-bench (bench.html): the frame of the busiest scene in the browser, measured as
+// velmo-bench measures it natively: the real game on the scripted platform (the page's canvas,
+// our GL layer over WebGL), the bad ending's storm with every emitter running and the tree's
+// tooltip up, then at Screen 100 and 300 passes whose frame is timed apart from the step, from
+// the first GL call to the GL having finished it (a one-pixel read waits for the frame's drawing,
+// as glFinish does natively). Prints its figures to the console and ends; the page is
+// bench.html?passes=N.
+#include <GL/gl.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/web/WebScriptedPlatform.h"
+#include "platform/web/gl/WebGl.h"
+#include "shell/Loading.h"
+#include "shell/Main.h"
+#include "shell/Screen.h"
+#include "tools/bench/BusiestScene.h"
+
+namespace {
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+// One step and one frame, as a loop pass of the bench's clock runs them (one 25 ms step per
+// pass); the frame's wall time in ms.
+double TimedPass() {
+    GameStep(kStepMs);
+    unsigned char pixel[4];
+    const double t0 = emscripten_get_now();
+    GameRender();
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return emscripten_get_now() - t0;
+}
+
+void FrameSection(ScriptedPlatform& platform, float scale, int passes) {
+    Screen.Scale = scale;
+    ApplyScreen(Screen);
+    PointAt(platform, 364, 280); // the tree: its tooltip is drawn too
+    for (int k = 0; k < 40; ++k)
+        LoopPass(false);
+    std::vector<double> frame;
+    frame.reserve(passes);
+    int drawCalls = 0;
+    for (int k = 0; k < passes; ++k) {
+        frame.push_back(TimedPass());
+        drawCalls = WebGlFrameDrawCalls();
+    }
+    std::printf("web frame at Screen=%d (%d x %d px), %d passes, %d of %zu emitters active: median %.3f ms, "
+                "p99 %.3f ms, %d draw calls\n",
+                static_cast<int>(scale * 100 + 0.5f), Screen.Width, Screen.Height, passes, ActiveEmitters(),
+                EmitterCount(), Percentile(frame, 0.5), Percentile(frame, 0.99), drawCalls);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int passes = argc > 1 ? std::atoi(argv[1]) : 300;
+    if (passes < 1) passes = 300;
+    // The bench's own options: English, no intro, as velmo-bench has them.
+    if (std::FILE* f = std::fopen("/options.ini", "w")) {
+        std::fputs("[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n", f);
+        std::fclose(f);
+    }
+    ScriptedOptions options;
+    options.Dir = "/";
+    options.Fps = 40; // one 25 ms step and one frame per loop pass
+    WebScriptedPlatform platform(options, nullptr);
+    CurrentPlatform = &platform;
+    if (!Startup()) {
+        std::printf("velmo-web-bench: no GL context\n");
+        return 1;
+    }
+    StepMark = ClockMs() - kStepMsInt;
+    LoadResources();
+    GameStart();
+    ForceBusiestScene();
+    for (int k = 0; k < 400; ++k)
+        LoopPass(false); // 10 s of play: the storm's particles fill the sky, the piece falls
+    StartEveryEmitter(); // the fallen piece ends its stones and the ending runs once more
+    FrameSection(platform, 1.0f, passes);
+    FrameSection(platform, 3.0f, passes);
+    GameStop();
+    Shutdown();
+    CurrentPlatform = nullptr;
+    return 0;
+}
