@@ -6,6 +6,7 @@
 #    on a language, the scene, the Esc menu, a page whose query string sets the language and
 #    the size, and one with a bad size; each must be painted (thousands of colours, the menu
 #    dozens), at the size the options give, with no page error and the page's audio running;
+#    under the browser's own autoplay rule the sound waits for the first click, then runs;
 #  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at
 #    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
@@ -47,40 +48,39 @@ mkdir -p "$work/www"
 for f in "$site"/*; do ln -s "$f" "$work/www/"; done
 ln -s "$here/tests/scripts" "$work/www/scripts"
 printf 'every 1000 state\nat 500 move here\n' >"$work/www/malformed.txt"
-python3 -u -m http.server 0 --bind 127.0.0.1 -d "$work/www" >"$work/http.log" 2>&1 &
-server=$!
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$work/http.log")
-  [[ -n "$port" ]] && break
-  sleep 0.1
-done
-[[ -n "$port" ]] || fail "the web server did not start: $(cat "$work/http.log")"
-base="http://127.0.0.1:$port"
+source "$here/scripts/web-serve.sh"
+serve_folder "$work/www" "$work/http.log" || fail "the web server did not start: $(cat "$work/http.log")"
+server=$web_server
+base=$web_base
 chrome() { timeout 330 python3 "$here/tests/web/chromium.py" --timeout 300 "$@"; }
 
 echo "== the game's page"
-# name, query string, steps, size, least colours
+# name, query string, steps, canvas size, least colours, and "gesture" for the browser's own
+# autoplay rule (the page's sound waits for the first click, then runs).
 checks=(
-  "language-menu|||500x500|20"
-  "intro||250,233|500x500|100"
-  "scene|?Local=en&Logo=0||500x500|1000"
-  "esc-menu|?Local=en&Logo=0|esc|500x500|1000"
-  "ru-150|?Local=ru&Screen=150&Logo=0||750x750|1000"
-  "bad-size|?Local=en&Logo=0&Screen=abc||500x500|1000"
+  "language-menu|||500x500|20|"
+  "intro||250,233|500x500|100|"
+  "scene|?Local=en&Logo=0||500x500|1000|"
+  "esc-menu|?Local=en&Logo=0|esc|500x500|1000|"
+  "ru-150|?local=ru&SCREEN=150&Logo=0||750x750|1000|"
+  "bad-size|?Local=en&Logo=0&Screen=abc||500x500|1000|"
+  "first-click|?Local=en&Logo=0|250,250|500x500|1000|gesture"
 )
 for check in "${checks[@]}"; do
-  IFS='|' read -r name query steps size least <<<"$check"
+  IFS='|' read -r name query steps size least gesture <<<"$check"
   args=()
   [[ -n "$steps" ]] && args+=(--step "$steps")
-  result=$(chrome shot "$base/index.html$query" "$shown/$name.png" --wait 4 "${args[@]}") ||
+  flags=()
+  [[ -n "$gesture" ]] && flags+=(--gesture)
+  result=$(chrome "${flags[@]}" shot "$base/index.html$query" "$shown/$name.png" --wait 4 "${args[@]}") ||
     fail "$name: the page did not load: $result"
   echo "$name: $result"
-  read -r got colours audio errors <<<"$result"
+  read -r got colours audio errors before <<<"$result"
   [[ "$got" == "$size" ]] || fail "$name: the canvas is $got, not $size"
   ((colours >= least)) || fail "$name: $colours colours: the canvas is not painted"
   [[ "$errors" == errors=0 ]] || fail "$name: the page threw"
   [[ "$audio" == audio=running ]] || fail "$name: the page's sound is not running ($audio)"
+  [[ -z "$gesture" || "$before" == before=suspended ]] || fail "$name: sound ran before the first click ($before)"
 done
 
 echo "== the story scripts, Linux and the browser"

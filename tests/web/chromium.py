@@ -3,10 +3,14 @@
 nothing but Python's standard library, each command bounded in time (it never waits longer than
 its --timeout, and Chromium is always killed at the end).
 
-  chromium.py shot URL OUT.png [--wait S] [--step X,Y|space|esc ...]
-      loads the page, waits, then for each step clicks that canvas pixel or presses that key and
-      waits again, and saves the canvas as a PNG; prints "WIDTHxHEIGHT COLOURS audio=STATE
-      errors=N" (the canvas, its distinct colours, the state of SDL's AudioContext, page errors).
+  chromium.py shot URL OUT.png [--wait S] [--step X,Y|move:X,Y|space|esc ...] [--page WxH]
+      loads the page, waits, then for each step clicks that canvas pixel, moves the pointer
+      there, or presses that key, and waits again, and saves the canvas (or with --page the
+      whole page at that size) as a PNG; prints "WIDTHxHEIGHT COLOURS audio=STATE
+      errors=N before=STATE" (the canvas, its distinct colours, the state of SDL's AudioContext,
+      page errors, and the AudioContext's state before the first step).
+  Sound may play without a gesture, unless --gesture (before the command) keeps the browser's
+  own rule: sound only after the first click or key.
   chromium.py console URL OUT.txt [--until TEXT] [--shots DIR]
       loads the page and writes every console line to OUT.txt until a line starts with TEXT
       (default "velmo-replay: done"); exit code 0 only when it came (and said 0). With --shots,
@@ -36,7 +40,6 @@ _spec.loader.exec_module(_frames)
 
 FLAGS = [
     "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-    "--autoplay-policy=no-user-gesture-required",
     # This machine's network is closed: no background connections, no first-run work.
     "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update",
     "--disable-sync", "--no-default-browser-check",
@@ -117,13 +120,15 @@ class WebSocket:
 
 
 class Browser:
-    def __init__(self, timeout):
+    def __init__(self, timeout, gesture=False):
         self.deadline = time.monotonic() + timeout
         exe = os.environ.get("VELMO_CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
         if not exe:
             raise SystemExit("chromium.py: no chromium on PATH (Debian package chromium)")
         self.profile = tempfile.mkdtemp(prefix="velmo-chromium-")
         flags = FLAGS + [f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
+        if not gesture:
+            flags.append("--autoplay-policy=no-user-gesture-required")
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium will not start as root otherwise
         self.log = open(os.path.join(self.profile, "chromium.log"), "w")
@@ -206,16 +211,29 @@ def canvas_rect(b):
                       " return [r.left, r.top, r.width, r.height]; })()")
 
 
+def audio_state(b):
+    """The state of the AudioContext SDL plays through: running, suspended, or none."""
+    return b.evaluate("(typeof Module !== 'undefined' && Module.SDL2 && Module.SDL2.audioContext)"
+                      " ? Module.SDL2.audioContext.state : 'none'")
+
+
 KEYS = {"space": (" ", "Space", 32), "esc": ("Escape", "Escape", 27)}
 
 
 def shot(b, args):
+    if args.page:
+        b.call("Emulation.setDeviceMetricsOverride", width=args.page[0], height=args.page[1],
+               deviceScaleFactor=1, mobile=False)
     b.call("Page.navigate", url=args.url)
     steps = list(args.steps or [])
     b.pause(args.wait)
+    before = audio_state(b)
     for step in steps:
         left, top, _, _ = canvas_rect(b)
-        if step in KEYS:
+        if step.startswith("move:"):
+            x, y = (float(v) for v in step[5:].split(","))
+            b.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + x, y=top + y)
+        elif step in KEYS:
             key, code, vk = KEYS[step]
             for kind in ("keyDown", "keyUp"):
                 b.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=vk)
@@ -225,16 +243,17 @@ def shot(b, args):
                 b.call("Input.dispatchMouseEvent", type=kind, x=left + x, y=top + y, button="left", clickCount=1)
         b.pause(args.wait)
     left, top, width, height = canvas_rect(b)
-    png = b.call("Page.captureScreenshot", format="png",
-                 clip={"x": left, "y": top, "width": width, "height": height, "scale": 1})
+    clip = {"x": left, "y": top, "width": width, "height": height, "scale": 1}
+    if args.page:  # the whole page as a visitor sees it, the canvas on it
+        clip = {"x": 0, "y": 0, "width": args.page[0], "height": args.page[1], "scale": 1}
+    png = b.call("Page.captureScreenshot", format="png", clip=clip)
     with open(args.out, "wb") as f:
         f.write(base64.b64decode(png["data"]))
-    audio = b.evaluate("(typeof Module !== 'undefined' && Module.SDL2 && Module.SDL2.audioContext)"
-                       " ? Module.SDL2.audioContext.state : 'none'")
+    audio = audio_state(b)
     errors = [e for e in b.events if e.get("method") == "Runtime.exceptionThrown"]
     width, height, channels, rows = _frames.load(args.out)
     colours = len({row[i:i + 3] for row in rows for i in range(0, len(row), channels)})
-    print(f"{width}x{height} {colours} audio={audio} errors={len(errors)}")
+    print(f"{width}x{height} {colours} audio={audio} errors={len(errors)} before={before}")
     for e in errors[:5]:
         print("  " + json.dumps(e["params"]["exceptionDetails"])[:400])
     return 1 if errors else 0
@@ -275,15 +294,18 @@ def main():
     s.add_argument("url")
     s.add_argument("out")
     s.add_argument("--wait", type=float, default=3)
-    s.add_argument("--step", dest="steps", action="append", help="X,Y to click, space or esc")
+    s.add_argument("--step", dest="steps", action="append", help="X,Y to click, move:X,Y, space or esc")
+    s.add_argument("--page", type=lambda v: [int(n) for n in v.split("x")], help="WIDTHxHEIGHT: the whole page")
     c = sub.add_parser("console")
     c.add_argument("url")
     c.add_argument("out")
     c.add_argument("--until", default="velmo-replay: done")
     c.add_argument("--shots", help="folder for the frames the page writes to the console")
     p.add_argument("--timeout", type=float, default=300)
+    p.add_argument("--gesture", action="store_true",
+                   help="browser's own autoplay policy: sound only after a click or key")
     args = p.parse_args()
-    b = Browser(args.timeout)
+    b = Browser(args.timeout, args.gesture)
     try:
         return shot(b, args) if args.command == "shot" else console(b, args)
     except (TimeoutError, ConnectionError) as e:

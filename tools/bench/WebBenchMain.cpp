@@ -3,8 +3,8 @@
 // our GL layer over WebGL), the bad ending's storm with every emitter running and the tree's
 // tooltip up, then at Screen 100 and 300 passes whose frame is timed apart from the step, from
 // the first GL call to the GL having finished it (a one-pixel read waits for the frame's drawing,
-// as glFinish does natively). Prints its figures to the console and ends; the page is
-// bench.html?passes=N.
+// as glFinish does natively), and until the page's own part of it, up to its GL calls returning.
+// Prints its figures (medians, ms) to the console and ends; the page is bench.html?passes=N.
 #include <GL/gl.h>
 #include <emscripten.h>
 
@@ -28,15 +28,24 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
+struct PassTimes {
+    double Step;   // GameStep, ms
+    double Submit; // GameRender until its GL calls have returned (the page's own work), ms
+    double Frame;  // GameRender until the GL has finished drawing it, ms
+};
+
 // One step and one frame, as a loop pass of the bench's clock runs them (one 25 ms step per
-// pass); the frame's wall time in ms.
-double TimedPass() {
+// pass).
+PassTimes TimedPass() {
+    const double t0 = emscripten_get_now();
     GameStep(kStepMs);
     unsigned char pixel[4];
-    const double t0 = emscripten_get_now();
+    const double t1 = emscripten_get_now();
     GameRender();
+    const double t2 = emscripten_get_now();
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    return emscripten_get_now() - t0;
+    const double t3 = emscripten_get_now();
+    return PassTimes{t1 - t0, t2 - t1, t3 - t1};
 }
 
 void FrameSection(ScriptedPlatform& platform, float scale, int passes) {
@@ -45,17 +54,23 @@ void FrameSection(ScriptedPlatform& platform, float scale, int passes) {
     PointAt(platform, 364, 280); // the tree: its tooltip is drawn too
     for (int k = 0; k < 40; ++k)
         LoopPass(false);
-    std::vector<double> frame;
+    std::vector<double> step, submit, frame;
+    step.reserve(passes);
+    submit.reserve(passes);
     frame.reserve(passes);
     int drawCalls = 0;
     for (int k = 0; k < passes; ++k) {
-        frame.push_back(TimedPass());
+        const PassTimes t = TimedPass();
+        step.push_back(t.Step);
+        submit.push_back(t.Submit);
+        frame.push_back(t.Frame);
         drawCalls = WebGlFrameDrawCalls();
     }
     std::printf("web frame at Screen=%d (%d x %d px), %d passes, %d of %zu emitters active: median %.3f ms, "
-                "p99 %.3f ms, %d draw calls\n",
+                "p99 %.3f ms, %d draw calls; of it the page's own work %.3f ms; step %.3f ms\n",
                 static_cast<int>(scale * 100 + 0.5f), Screen.Width, Screen.Height, passes, ActiveEmitters(),
-                EmitterCount(), Percentile(frame, 0.5), Percentile(frame, 0.99), drawCalls);
+                EmitterCount(), Percentile(frame, 0.5), Percentile(frame, 0.99), drawCalls,
+                Percentile(submit, 0.5), Percentile(step, 0.5));
 }
 
 } // namespace
