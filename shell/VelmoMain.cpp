@@ -10,8 +10,8 @@ using GamePlatform = SdlPlatform;
 #include "shell/Main.h"
 
 int main() {
-    // Static: in a browser page RunProgram returns to the browser after start-up while the
-    // passes go on from its frame callback.
+    // Static: in a browser page RunProgram hands the loop to the browser and leaves main behind,
+    // while the passes go on from the browser's frame callback.
     static GamePlatform platform;
     CurrentPlatform = &platform;
     RunProgram();
