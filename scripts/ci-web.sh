@@ -54,6 +54,22 @@ server=$web_server
 base=$web_base
 chrome() { timeout 330 python3 "$here/tests/web/chromium.py" --timeout 300 "$@"; }
 
+# The Linux replays of the story scripts run meanwhile, as the story tests play them: seed 1,
+# 20 passes a second, the sound rendered alongside. They are done before the browser plays the
+# same scripts, so the two do not share a small machine's cores.
+options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n'
+pids=()
+for story in story_good story_bad story_mixed; do
+  rt="$work/$story-linux"
+  cp -r "$linux/runtime" "$rt"
+  rm -f "$rt/velmo"
+  printf "$options" >"$rt/options.ini"
+  mkdir -p "$rt/out" "$work/$story-web"
+  SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$rt" --out "$rt/out" --seed 1 --fps 20 \
+    --audio "$work/$story-linux.wav" "$here/tests/scripts/$story.txt" >"$work/$story-linux.jsonl" \
+    2>"$work/$story-linux.err" &
+  pids+=($!)
+done
 echo "== the game's page"
 # name, query string, steps, canvas size, least colours, and "gesture" for the browser's own
 # autoplay rule (the page's sound waits for the first click, then runs).
@@ -83,31 +99,22 @@ for check in "${checks[@]}"; do
   [[ -z "$gesture" || "$before" == before=suspended ]] || fail "$name: sound ran before the first click ($before)"
 done
 
-echo "== the story scripts, Linux and the browser"
-# As the story tests play them: seed 1, 20 passes a second, the sound rendered alongside.
-options='[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\nDeveloper=0\n'
-pids=()
-for story in story_good story_bad story_mixed; do
-  rt="$work/$story-linux"
-  cp -r "$linux/runtime" "$rt"
-  rm -f "$rt/velmo"
-  printf "$options" >"$rt/options.ini"
-  mkdir -p "$rt/out" "$work/$story-web"
-  SDL_VIDEODRIVER=offscreen "$linux/velmo-replay" --dir "$rt" --out "$rt/out" --seed 1 --fps 20 \
-    --audio "$work/$story-linux.wav" "$here/tests/scripts/$story.txt" >"$work/$story-linux.jsonl" \
-    2>"$work/$story-linux.err" &
-  pids+=($!)
-done
+for p in "${pids[@]}"; do wait "$p" || fail "a Linux replay ended with an error"; done
+echo "== the story scripts in the browser"
 for story in story_good story_bad story_mixed; do
   start=$(date +%s)
-  chrome console "$base/replay.html?script=scripts/$story.txt&seed=1&fps=20&Screen=100&Local=en&Logo=0&Developer=0" \
-    "$work/$story-web.jsonl" --shots "$work/$story-web" || {
+  url="$base/replay.html?script=scripts/$story.txt&seed=1&fps=20&Screen=100&Local=en&Logo=0&Developer=0"
+  # A browser whose page went away (it crashed, or Chromium did) is given one more try; a page
+  # that ends with another exit code, or another story, is not.
+  for try in 1 2; do
+    rm -f "$work/$story-web"/*.png
+    chrome console "$url" "$work/$story-web.jsonl" --shots "$work/$story-web" && break
+    grep -q '^velmo-replay: done' "$work/$story-web.jsonl" || [[ $try == 2 ]] || { echo "$story: the page went away; once more"; continue; }
     tail -5 "$work/$story-web.jsonl" | cut -c1-300
     fail "$story: the replay page did not end with velmo-replay: done 0"
-  }
+  done
   echo "$story played in the browser in $(($(date +%s) - start)) s"
 done
-for p in "${pids[@]}"; do wait "$p" || fail "a Linux replay ended with an error"; done
 declare -A ending=([story_good]=good [story_bad]=bad [story_mixed]="")
 for story in story_good story_bad story_mixed; do
   echo "-- $story"

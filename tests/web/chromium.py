@@ -46,6 +46,8 @@ FLAGS = [
     # A page that is not looked at still gets its frames and timers at full rate.
     "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
     "--disable-backgrounding-occluded-windows", "--window-size=1600,1600",
+    # Containers often give /dev/shm only a few megabytes.
+    "--disable-dev-shm-usage",
 ]
 
 
@@ -145,7 +147,7 @@ class Browser:
         self.ws = WebSocket(page["webSocketDebuggerUrl"], self.deadline)
         self.next_id = 0
         self.events = []
-        for domain in ("Page", "Runtime"):
+        for domain in ("Page", "Runtime", "Inspector"):
             self.call(f"{domain}.enable")
 
     def log_text(self):
@@ -170,7 +172,10 @@ class Browser:
         until = min(self.deadline, time.monotonic() + seconds)
         saved, self.ws.deadline = self.ws.deadline, until
         try:
-            return json.loads(self.ws.receive())
+            event = json.loads(self.ws.receive())
+            if event.get("method") == "Inspector.targetCrashed":
+                raise ConnectionError("the page crashed")
+            return event
         except TimeoutError:
             if time.monotonic() >= self.deadline:
                 raise
