@@ -13,5 +13,7 @@ public:
     bool CreateGLContext() override;
     void SwapWindowBuffers() override;
     void EndPass() override {} // the browser calls the next pass at its next display frame
+    // A page keeps no settings folder of its player's; its query string plays that part.
+    std::string UserConfigDir() override { return {}; }
     void RunPasses(bool (*pass)()) override;
 };
