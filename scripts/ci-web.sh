@@ -10,7 +10,8 @@
 #  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at
 #    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
-#  - gives replay.html a malformed script, which must end with exit code 2, as on Linux.
+#  - gives replay.html a malformed script, which must end with exit code 2, as on Linux;
+#  - runs the bench page briefly: no heap allocation per loop pass in the page.
 # Pictures of what the browser showed are left in build-wasm/browser/ to look at.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -131,4 +132,14 @@ grep -q 'script line 2 is malformed' "$work/malformed.txt" || fail "the malforme
 [[ "$(tail -1 "$work/malformed.txt")" == "velmo-replay: done 2" ]] ||
   fail "a malformed script ended with: $(tail -1 "$work/malformed.txt")"
 echo "reported, exit code 2"
+echo "== the bench page"
+# Short counts (the README's figures come from scripts/web-bench.sh); the scene must run without a
+# heap allocation per loop pass in the page as natively.
+cmake --build "$wasm" -j "$(nproc 2>/dev/null || echo 2)" --target velmo-web-bench >/dev/null
+ln -sf "$site/bench.html" "$site/velmo-web-bench.js" "$site/velmo-web-bench.wasm" "$work/www/"
+chrome console "$base/bench.html?passes=20" "$work/bench.txt" --until "velmo-web-bench: done" ||
+  { cat "$work/bench.txt"; fail "the bench page did not run"; }
+cat "$work/bench.txt"
+grep -q 'counter check: 2 seen' "$work/bench.txt" || fail "the page's allocation counter does not count"
+grep -q 'per loop pass: 0.000 ' "$work/bench.txt" || fail "heap allocations per loop pass in the page"
 echo "the web build plays in Chromium (pictures in $shown)"

@@ -3,12 +3,14 @@
 // our GL layer over WebGL), the bad ending's storm with every emitter running and the tree's
 // tooltip up, then at Screen 100 and 300 passes whose frame is timed apart from the step, from
 // the first GL call to the GL having finished it (a one-pixel read waits for the frame's drawing,
-// as glFinish does natively), and until the page's own part of it, up to its GL calls returning.
-// Prints its figures (medians, ms) to the console and ends; the page is bench.html?passes=N.
+// as glFinish does natively), and until the page's own part of it, up to its GL calls returning;
+// then the heap allocations of whole loop passes. Prints its figures (medians, ms) to the console
+// and ends; the page is bench.html?passes=N.
 #include <GL/gl.h>
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -19,6 +21,29 @@
 #include "shell/Main.h"
 #include "shell/Screen.h"
 #include "tools/bench/BusiestScene.h"
+
+// Heap allocations of C++ code (the game's, our GL layer's, the platforms'): every operator new
+// of the page's program passes here; counted while armed. (The native bench also counts C
+// mallocs by wrapping malloc at link time, which emscripten's own JavaScript library, calling
+// malloc by name, does not allow.)
+namespace {
+
+bool Armed = false;
+uint64_t Allocations = 0;
+
+void* CountedNew(size_t n) {
+    Allocations += Armed ? 1 : 0;
+    return std::malloc(n ? n : 1); // nothing of the game throws; a failed allocation aborts anyway
+}
+
+} // namespace
+
+void* operator new(size_t n) { return CountedNew(n); }
+void* operator new[](size_t n) { return CountedNew(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -101,6 +126,25 @@ int main(int argc, char** argv) {
     StartEveryEmitter(); // the fallen piece ends its stones and the ending runs once more
     FrameSection(platform, 1.0f, passes);
     FrameSection(platform, 3.0f, passes);
+    // The counter itself: a vector made with new is two allocations.
+    static std::vector<int>* volatile sink;
+    Allocations = 0;
+    Armed = true;
+    sink = new std::vector<int>(3);
+    Armed = false;
+    std::printf("web heap allocation counter check: %llu seen, 2 expected\n",
+                static_cast<unsigned long long>(Allocations));
+    delete sink;
+    // Whole loop passes as the page runs them: events, step, frame and the GL layer's batches.
+    for (int k = 0; k < 50; ++k)
+        LoopPass(false);
+    Allocations = 0;
+    Armed = true;
+    for (int k = 0; k < passes; ++k)
+        LoopPass(false);
+    Armed = false;
+    std::printf("web heap allocations (operator new) per loop pass: %.3f (%llu in %d passes)\n",
+                static_cast<double>(Allocations) / passes, static_cast<unsigned long long>(Allocations), passes);
     GameStop();
     Shutdown();
     CurrentPlatform = nullptr;
