@@ -135,7 +135,9 @@ echo "reported, exit code 2"
 echo "== the bench page"
 # Short counts (the README's figures come from scripts/web-bench.sh); the scene must run without a
 # heap allocation per loop pass in the page as natively.
-cmake --build "$wasm" -j "$(nproc 2>/dev/null || echo 2)" --target velmo-web-bench >/dev/null
+jobs="$(nproc 2>/dev/null || echo 2)"
+((jobs > 8)) && jobs=8
+cmake --build "$wasm" -j "$jobs" --target velmo-web-bench >/dev/null
 ln -sf "$site/bench.html" "$site/velmo-web-bench.js" "$site/velmo-web-bench.wasm" "$work/www/"
 chrome console "$base/bench.html?passes=20" "$work/bench.txt" --until "velmo-web-bench: done" ||
   { cat "$work/bench.txt"; fail "the bench page did not run"; }

@@ -4,9 +4,9 @@ nothing but Python's standard library, each command bounded in time (it never wa
 its --timeout, and Chromium is always killed at the end).
 
   chromium.py shot URL OUT.png [--wait S] [--step X,Y|move:X,Y|space|esc ...] [--page WxH]
-      loads the page, waits, then for each step clicks that canvas pixel, moves the pointer
-      there, or presses that key, and waits again, and saves the canvas (or with --page the
-      whole page at that size) as a PNG; prints "WIDTHxHEIGHT COLOURS audio=STATE
+      loads the page, waits (counted from the game's start), then for each step clicks that
+      canvas pixel, moves the pointer there, or presses that key, and waits again, and saves the
+      canvas (or with --page the whole page at that size) as a PNG; prints "WIDTHxHEIGHT COLOURS audio=STATE
       errors=N before=STATE" (the canvas, its distinct colours, the state of SDL's AudioContext,
       page errors, and the AudioContext's state before the first step).
   Sound may play without a gesture, unless --gesture (before the command) keeps the browser's
@@ -231,6 +231,9 @@ def shot(b, args):
                deviceScaleFactor=1, mobile=False)
     b.call("Page.navigate", url=args.url)
     steps = list(args.steps or [])
+    # The waits count from the game's start: a slow machine may take seconds to load the page.
+    while not b.evaluate("typeof Module !== 'undefined' && !!Module.calledRun"):
+        b.pause(0.2)
     b.pause(args.wait)
     before = audio_state(b)
     for step in steps:
