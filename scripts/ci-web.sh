@@ -4,8 +4,9 @@
 # (tests/web/chromium.py, every step bounded in time),
 #  - loads the game's page and looks at its frames: the language menu, the intro after a click
 #    on a language, the scene, the Esc menu, a page whose query string sets the language and
-#    the size, and one with a bad size; each must be painted (thousands of colours, the menu
-#    dozens), at the size the options give, with no page error and the page's audio running;
+#    the size, one with a bad size and one with a language that is not there (its texts and
+#    font are missing files, as on the desktop); each must be painted (thousands of colours,
+#    the menu dozens), at the size the options give, with no page error and its audio running;
 #    under the browser's own autoplay rule the sound waits for the first click, then runs;
 #  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at
@@ -32,6 +33,8 @@ if ((${#missing[@]})); then
 fi
 VELMO_BUILD_DIR="$linux" VELMO_WASM_BUILD_DIR="$wasm" VELMO_WEB_DIR="$site" bash "$here/scripts/web.sh"
 
+# Debian's node does not see Debian's acorn, which emcc's JavaScript optimiser needs.
+export NODE_PATH=/usr/share/nodejs
 fail() { echo "FAIL: $*"; exit 1; }
 work="$(mktemp -d)"
 shown="$wasm/browser"
@@ -82,6 +85,7 @@ checks=(
   "ru-150|?local=ru&SCREEN=150&Logo=0||750x750|1000|"
   "bad-size|?Local=en&Logo=0&Screen=abc||500x500|1000|"
   "first-click|?Local=en&Logo=0|250,250|500x500|1000|gesture"
+  "no-such-language|?Local=zz&Logo=0||500x500|1000|"
 )
 for check in "${checks[@]}"; do
   IFS='|' read -r name query steps size least gesture <<<"$check"

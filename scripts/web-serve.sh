@@ -6,7 +6,7 @@ serve_folder() {
   web_server=$!
   local port="" _
   for _ in $(seq 100); do
-    port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$2")
+    port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$2" 2>/dev/null)
     [[ -n "$port" ]] && break
     sleep 0.1
   done
