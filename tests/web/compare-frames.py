@@ -16,15 +16,11 @@ spec.loader.exec_module(frames)
 
 
 def main():
-    left, right = sys.argv[1], sys.argv[2]
-    names = sorted(f for f in os.listdir(left) if f.endswith(".png"))
-    if not names or names != sorted(f for f in os.listdir(right) if f.endswith(".png")):
-        print(f"the frames differ in number or name: {names}")
+    pairs = frames.frame_pairs(sys.argv[1], sys.argv[2])
+    if pairs is None:
         return 1
     ok = True
-    for name in names:
-        w, h, ch, a = frames.load(os.path.join(left, name))
-        w2, h2, ch2, b = frames.load(os.path.join(right, name))
+    for name, (w, h, ch, a), (w2, h2, ch2, b) in pairs:
         if (w, h) != (w2, h2):
             print(f"{name}: {w}x{h} against {w2}x{h2}  FAIL")
             ok = False

@@ -51,16 +51,21 @@ def load(path):
     return width, height, channels, rows
 
 
-def main():
-    left, right = sys.argv[1], sys.argv[2]
+def frame_pairs(left, right):
+    """The frames of two folders, name by name, loaded; None (said why) when the names differ."""
     names = sorted(f for f in os.listdir(left) if f.endswith(".png"))
     if not names or names != sorted(f for f in os.listdir(right) if f.endswith(".png")):
         print(f"the frames differ in number or name: {names}")
+        return None
+    return [(name, load(os.path.join(left, name)), load(os.path.join(right, name))) for name in names]
+
+
+def main():
+    pairs = frame_pairs(sys.argv[1], sys.argv[2])
+    if pairs is None:
         return 1
     ok = True
-    for name in names:
-        w, h, ch, a = load(os.path.join(left, name))
-        w2, h2, ch2, b = load(os.path.join(right, name))
+    for name, (w, h, ch, a), (w2, h2, ch2, b) in pairs:
         if (w, h, ch) != (w2, h2, ch2):
             print(f"{name}: {w}x{h} against {w2}x{h2}")
             ok = False
