@@ -9,10 +9,10 @@ import importlib.util
 import os
 import sys
 
-spec = importlib.util.spec_from_file_location(
+shared = importlib.util.spec_from_file_location(
     "compare_frames", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows", "compare-frames.py"))
-frames = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(frames)
+frames = importlib.util.module_from_spec(shared)
+shared.loader.exec_module(frames)
 
 
 def main():
