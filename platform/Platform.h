@@ -1,7 +1,8 @@
 // The one interface between the game and the machine it runs on: window, GL context, input
 // events, clocks and the executable's folder. Two implementations stand behind it: the SDL2
 // desktop one (the game) and a scripted one (simulated clock, input from a script, GL through
-// SDL's offscreen driver) for tests and the replay driver. The shell never knows which it has.
+// SDL's offscreen driver) for tests and the replay driver, each with a flavour for browser pages
+// (platform/web/). The shell never knows which it has.
 #pragma once
 
 #include <cstdint>
