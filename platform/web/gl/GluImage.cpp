@@ -8,6 +8,19 @@ namespace {
 
 constexpr int kChannels = 4;
 
+// The input span an output pixel centred on `centre` covers along one axis: half a pixel of
+// output either side when shrinking, half an input pixel when growing. GLU adds the float half
+// in the one case and the double 0.5 in the other; the types are kept so the sums round alike.
+void Span(float centre, bool shrinking, float half, float* low, float* high) {
+    if (shrinking) {
+        *high = centre + half;
+        *low = centre - half;
+    } else {
+        *high = centre + 0.5;
+        *low = centre - 0.5;
+    }
+}
+
 } // namespace
 
 int GluPowerOfTwo(int side) {
@@ -52,23 +65,11 @@ bool GluScaleImage(int widthIn, int heightIn, const uint8_t* in, size_t rowBytes
     for (int i = 0; i < heightOut; ++i) {
         float y = convy * (i + 0.5);
         float highy, lowy;
-        if (heightIn > heightOut) {
-            highy = y + halfconvy;
-            lowy = y - halfconvy;
-        } else {
-            highy = y + 0.5;
-            lowy = y - 0.5;
-        }
+        Span(y, heightIn > heightOut, halfconvy, &lowy, &highy);
         for (int j = 0; j < widthOut; ++j) {
             float x = convx * (j + 0.5);
             float highx, lowx;
-            if (widthIn > widthOut) {
-                highx = x + halfconvx;
-                lowx = x - halfconvx;
-            } else {
-                highx = x + 0.5;
-                lowx = x - 0.5;
-            }
+            Span(x, widthIn > widthOut, halfconvx, &lowx, &highx);
             float totals[kChannels] = {0, 0, 0, 0};
             float area = 0;
             y = lowy;
