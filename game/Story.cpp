@@ -121,13 +121,14 @@ void LightHouseAtNight(TSOHouse1& house) {
 }
 
 // Stage 4, -1 begins: the bottom clicked with the tap open, before the stars are out, loosens the
-// bottom piece; it falls 3 s later. Only the piece still in place comes loose, and the stones
-// with it: the piece's fall stops them, once, so stones started again after that would fall for
-// the rest of the game.
+// bottom piece; it falls 3 s later. Another click while it trembles starts the stones again and
+// they still stop when it falls; but the fall stops them only once, so stones started after it
+// would fall for the rest of the game: a fallen piece takes no more clicks.
 void LoosenBottomPiece() {
-    if (!Game || Game->Stage != 4 || EmitterActive(TStoryEmitter::Stars) ||
-        !InState(kSlotTap, TSOTap::kOpen) || !InState(kSlotBottomPiece, TSOBottomPiece::kFixed))
+    if (!Game || Game->Stage != 4 || EmitterActive(TStoryEmitter::Stars) || !InState(kSlotTap, TSOTap::kOpen))
         return;
+    const TSOBottomPiece* piece = GameObjectAs<TSOBottomPiece>(kSlotBottomPiece);
+    if (piece && piece->State == TSOBottomPiece::kLoose && piece->FallTime < 0) return;
     SetObjectState(kSlotBottomPiece, TSOBottomPiece::kLoose);
     StartEmitterOver(TStoryEmitter::Stones, 2000);
     PlaySound(SndStones);

@@ -254,20 +254,24 @@ TEST(Story, BadEndingKeepsEveryPromiseOfItsStages) {
     EXPECT_LE(fade, 67000);
 }
 
-// The bad run again with one more stamp on the bottom after the loose piece has fallen (at
-// 45.1 s; stage 5 comes at 48.1 s): the stones stopped by its fall stay stopped, and the story
-// goes on as in the run without that click.
-TEST(Story, StampingOnTheBottomAfterThePieceFellStartsNoStones) {
+namespace {
+
+// The bad run again with one more stamp on the bottom at time t (the piece comes loose at 42.1 s
+// and falls at 45.1 s; stage 5 comes at 48.1 s).
+StoryRun BadRunWithStampAt(long t) {
     std::string script = ReadScript("story_bad.txt");
     const std::string after = "at 44000 shot bad-piece.png\n";
     const size_t at = script.find(after);
-    ASSERT_NE(at, std::string::npos);
-    script.insert(at + after.size(), "at 45500 click\n");
-    const StoryRun r = Play(script, false);
-    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        script.insert(at + after.size(), "at " + std::to_string(t) + " click\n");
+    return Play(script, false);
+}
+
+// The stones stop when the piece falls, and the story goes on as in the run without the stamp.
+void ExpectStonesEndAndTheSameStory(const StoryRun& r) {
     const StoryRun& plain = Played("story_bad.txt");
     EXPECT_EQ(JsonNumber(r.Line(45000), "HoverIndex"), 6); // the bottom takes the click
-    EXPECT_LT(r.Game(46000, "FallTime"), -500);            // the piece fell before 45.5 s
     EXPECT_EQ(r.Game(46000, "Stage"), 4);
     for (long t = 50000; t <= 75000; t += 1000)
         EXPECT_FALSE(r.EmitterActive(t, "stones")) << "stones at " << t;
@@ -277,6 +281,30 @@ TEST(Story, StampingOnTheBottomAfterThePieceFellStartsNoStones) {
         EXPECT_EQ(r.Game(t, "Score"), plain.Game(t, "Score")) << t;
     }
     EXPECT_EQ(FadeOutStart(r), FadeOutStart(plain));
+}
+
+} // namespace
+
+// After the fall the stamp starts nothing: stones started then would never be stopped.
+TEST(Story, StampingOnTheBottomAfterThePieceFellStartsNoStones) {
+    const StoryRun r = BadRunWithStampAt(45500);
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_LT(r.Game(46000, "FallTime"), -500); // the piece fell before 45.5 s
+    EXPECT_FALSE(r.Playing(46000, "stones"));
+    ExpectStonesEndAndTheSameStory(r);
+}
+
+// While the piece trembles a stamp starts the stones again with their 2.4 s sound, which the
+// run without it has ended by 44.5 s; the fall still stops them.
+TEST(Story, StampingOnTheBottomWhileThePieceTremblesStartsTheStonesAgain) {
+    const StoryRun r = BadRunWithStampAt(44200);
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_GT(r.Game(44000, "FallTime"), 500); // still in place at the stamp
+    EXPECT_FALSE(Played("story_bad.txt").Playing(45000, "stones"));
+    EXPECT_TRUE(r.Playing(45000, "stones"));
+    EXPECT_TRUE(r.Playing(46000, "stones"));
+    EXPECT_LT(r.Game(46000, "FallTime"), 0);
+    ExpectStonesEndAndTheSameStory(r);
 }
 
 TEST(Story, TwoGoodThenTwoBadChoicesEndBadlyWithScoreZero) {
