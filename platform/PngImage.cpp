@@ -89,6 +89,7 @@ bool ReadEnd(png_structp png) {
 bool Decode(png_structp png, png_infop info, size_t inputBytes, PngImage* out) {
     Header h;
     if (!ReadHeader(png, info, &h)) return false;
+    if (uint64_t(h.Width) * h.Height * 4 > kPngMaxImageBytes) return false;
     if (h.FileBytes / kDeflateMaxRatio > inputBytes) return false;
     out->ColorType = h.ColorType;
     out->Width = static_cast<int>(h.Width);

@@ -1,6 +1,6 @@
 // PNG files on libpng, in place of the platform's PNG image unit: decoding a file into its colour
-// type, size and 8-bit RGBA pixels (any file libpng rejects, and any image too large to hold, is
-// an error, never a crash), and the one writer of 8-bit RGBA pictures (the content generator's,
+// type, size and 8-bit RGBA pixels (any file libpng rejects, and any image past the memory budget,
+// is an error, never a crash), and the one writer of 8-bit RGBA pictures (the content generator's,
 // the replay driver's screenshots).
 #pragma once
 
@@ -9,6 +9,11 @@
 #include <vector>
 
 constexpr int kPngMaxSide = 16384; // larger images are refused before anything is allocated
+// The most a decoded picture may take as 8-bit RGBA (8192 × 8192 pixels; the game's largest is
+// 1024 × 1024): a larger one is refused from its header, before anything is decoded, like a broken
+// file, so that no picture of the runtime folder can make the game take gigabytes. The same bound
+// as a texture's copy scaled to power-of-two sides.
+constexpr uint64_t kPngMaxImageBytes = uint64_t(256) << 20;
 
 struct PngImage {
     int ColorType = 0;         // as in the file's header: 0 grey, 2 RGB, 3 indexed, 4 grey+alpha, 6 RGBA

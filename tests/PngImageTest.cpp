@@ -164,6 +164,72 @@ TEST(PngImage, RefusesBrokenFilesSilently) {
     }
 }
 
+namespace {
+
+// A well-formed 8-bit grey picture of any size, all black: its rows are compressed one by one,
+// so that even a gigabyte of pixels takes little time and memory to write.
+std::string BlackPng(uint32_t width, uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&png](const char* type, const std::string& data) {
+        for (int i = 0; i < 4; ++i)
+            png += char(uint32_t(data.size()) >> (24 - 8 * i));
+        const size_t at = png.size() - 4;
+        png += std::string(type, 4) + data + std::string(4, '\0');
+        FixChunkCrc(&png, at);
+    };
+    std::string ihdr;
+    for (uint32_t v : {width, height})
+        for (int i = 0; i < 4; ++i)
+            ihdr += char(v >> (24 - 8 * i));
+    ihdr += std::string("\x08\x00\x00\x00\x00", 5); // depth 8, grey, not interlaced
+    chunk("IHDR", ihdr);
+    std::vector<Bytef> row(size_t(width) + 1, 0), out(1 << 16);
+    std::string idat;
+    z_stream z{};
+    deflateInit(&z, 1);
+    for (uint32_t y = 0; y <= height; ++y) {
+        z.next_in = row.data();
+        z.avail_in = y < height ? uInt(row.size()) : 0;
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, y < height ? Z_NO_FLUSH : Z_FINISH);
+            idat.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    chunk("IDAT", idat);
+    chunk("IEND", "");
+    return png;
+}
+
+} // namespace
+
+// A picture whose pixels would take more than the budget is refused as a broken file is, before
+// any of it is decoded; one just within the budget decodes.
+TEST(PngImage, PicturesPastTheMemoryBudgetAreRefused) {
+    const struct {
+        const char* Name;
+        uint32_t Width, Height;
+        bool Decodes;
+    } cases[] = {
+        {"the game's largest", 1024, 1024, true},
+        {"just within the budget", 16384, 4096, true},
+        {"one row more", 16384, 4097, false},
+        {"one column more", 8193, 8192, false},
+    };
+    static_assert(uint64_t(16384) * 4096 * 4 == kPngMaxImageBytes, "the cases straddle the budget");
+    for (const auto& c : cases) {
+        PngImage image;
+        testing::internal::CaptureStderr();
+        const bool ok = Decode(BlackPng(c.Width, c.Height), &image);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.Name;
+        EXPECT_EQ(ok, c.Decodes) << c.Name;
+        EXPECT_EQ(image.Width, c.Decodes ? int(c.Width) : 0) << c.Name;
+        EXPECT_EQ(image.Rgba.size(), c.Decodes ? size_t(c.Width) * c.Height * 4 : 0u) << c.Name;
+    }
+}
+
 TEST(PngImage, FileDecodingMatchesMemoryDecoding) {
     const std::string dir = MakeTempDir();
     const PngFixture f = Varied(PNG_COLOR_TYPE_GRAY_ALPHA, 8, true);
