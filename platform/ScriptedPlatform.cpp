@@ -17,6 +17,9 @@
 
 namespace {
 
+// Frames the driver may have queued before the replay waits for it to finish them.
+constexpr uint64_t kFramesPerWait = 8;
+
 // The offscreen driver's drawing surface keeps the size it was made with, so it is made as large
 // as the largest client area (500 units at scale 3) and every frame uses its lower left corner.
 constexpr int kSurfaceSide = 1500;
@@ -345,5 +348,10 @@ void ScriptedPlatform::SwapWindowBuffers() {
         if (!path.empty() && !IsAbsolutePath(path)) path = Options.OutDir + "/" + path;
         SaveFramePng(path);
     }
-    if (Window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(Window));
+    if (!Window) return;
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(Window));
+    // Nothing here waits for a display, so the driver would queue frame after frame faster than
+    // it draws them and hold them all (gigabytes over a story). Waiting every few frames keeps the
+    // replay's memory near the real game's and still lets the drawing of those frames overlap.
+    if (PassCount % kFramesPerWait == 0) glFinish();
 }

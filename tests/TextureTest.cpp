@@ -109,6 +109,10 @@ TEST_F(TextureTest, TextureHoldsTheFilesPixelsBottomRowFirst) {
         EXPECT_EQ(TextureLevel0(name, &w, &h), c.Expected) << c.Name;
         EXPECT_EQ(w, 2);
         EXPECT_EQ(h, 2);
+        // Minified with GL_LINEAR, it never samples a smaller level, so it has none.
+        GLint level1 = -1;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level1);
+        EXPECT_EQ(level1, 0) << c.Name;
         GLint env = 0, minFilter = 0, magFilter = 0, wrapS = 0, wrapT = 0;
         glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);

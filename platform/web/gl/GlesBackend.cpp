@@ -33,6 +33,7 @@ namespace {
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                       \
     X(PFNGLENABLEPROC, Enable)                                                                               \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                             \
+    X(PFNGLFINISHPROC, Finish)                                                                               \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                       \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                                                     \
     X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                     \
@@ -225,6 +226,8 @@ void GlesClear(uint32_t mask, const float colour[4]) {
 }
 
 void GlesPixelStore(uint32_t name, int value) { ES(PixelStorei)(name, value); }
+
+void GlesFinish() { ES(Finish)(); }
 
 void GlesReadPixels(int x, int y, int width, int height, uint32_t format, uint32_t type, void* pixels) {
     ES(ReadPixels)(x, y, width, height, format, type, pixels);

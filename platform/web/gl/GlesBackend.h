@@ -30,6 +30,7 @@ void GlesDepthTest(bool on);
 void GlesViewport(int x, int y, int width, int height);
 void GlesClear(uint32_t mask, const float colour[4]);
 void GlesPixelStore(uint32_t name, int value);
+void GlesFinish(); // returns once everything drawn so far is done
 void GlesReadPixels(int x, int y, int width, int height, uint32_t format, uint32_t type, void* pixels);
 uint32_t GlesGenTexture();
 int GlesMaxTextureSize(); // pixels a side

@@ -41,6 +41,16 @@ void WebGlEndFrame() {
 int WebGlFrameDrawCalls() { return S->FrameDrawCalls; }
 int WebGlFramePrimitives() { return S->FramePrimitives; }
 
+namespace {
+
+// The bound texture has its level 0: from now on it samples rather than drawing untextured.
+void MarkTextureReady() {
+    if (S->TextureReady.size() <= S->Texture) S->TextureReady.resize(S->Texture + 1);
+    S->TextureReady[S->Texture] = true;
+}
+
+} // namespace
+
 extern "C" {
 
 void glBegin(GLenum mode) {
@@ -158,6 +168,28 @@ void glTexParameteri(GLenum target, GLenum pname, GLint param) {
 
 void glTexEnvi(GLenum, GLenum, GLint) {} // GL_MODULATE is the only mode and the default
 
+void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
+                  GLint border, GLenum format, GLenum type, const GLvoid* pixels) {
+    if (!Ready || S->Texture == 0 || target != GL_TEXTURE_2D || level != 0 || border != 0 ||
+        !IsRgba8(format, type) || (internalformat != GL_RGBA && internalformat != 4) || width < 1 ||
+        height < 1 || width > S->MaxTextureSize || height > S->MaxTextureSize || !pixels)
+        return;
+    Flush();
+    const uint8_t* rows = static_cast<const uint8_t*>(pixels);
+    const size_t tight = size_t(width) * 4, rowBytes = RowBytes(width, S->UnpackAlignment);
+    // The ES side takes the rows tightly packed; rows padded to a wider alignment are packed first.
+    std::unique_ptr<uint8_t[]> packed;
+    if (rowBytes != tight) {
+        packed.reset(new (std::nothrow) uint8_t[tight * size_t(height)]);
+        if (!packed) return;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(packed.get() + tight * size_t(y), rows + rowBytes * size_t(y), tight);
+        rows = packed.get();
+    }
+    GlesTexImage(S->Texture, 0, width, height, rows);
+    MarkTextureReady();
+}
+
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     if (!Ready) return;
     Flush();
@@ -178,6 +210,16 @@ void glClear(GLbitfield mask) {
 }
 
 void glReadBuffer(GLenum) {} // ES reads the buffer being drawn, the back buffer
+
+void glGetIntegerv(GLenum pname, GLint* params) {
+    if (Ready && pname == GL_MAX_TEXTURE_SIZE && params) *params = S->MaxTextureSize;
+}
+
+void glFinish(void) {
+    if (!Ready) return;
+    Flush();
+    GlesFinish();
+}
 
 void glPixelStorei(GLenum pname, GLint param) {
     if (!Ready || (param != 1 && param != 2 && param != 4 && param != 8)) return;
@@ -245,8 +287,7 @@ GLint gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei width, GLsi
         w = w > 1 ? w / 2 : 1;
         h = h > 1 ? h / 2 : 1;
     }
-    if (S->TextureReady.size() <= S->Texture) S->TextureReady.resize(S->Texture + 1);
-    S->TextureReady[S->Texture] = true;
+    MarkTextureReady();
     return 0;
 }
 

@@ -87,6 +87,7 @@ typedef double GLclampd;
 #define GL_PACK_ALIGNMENT 0x0D05
 #define GL_UNSIGNED_BYTE 0x1401
 #define GL_RGBA 0x1908
+#define GL_MAX_TEXTURE_SIZE 0x0D33
 
 /* Textures */
 #define GL_TEXTURE_ENV 0x2300
@@ -135,6 +136,10 @@ void glGenTextures(GLsizei n, GLuint* textures);
 void glBindTexture(GLenum target, GLuint texture);
 void glTexParameteri(GLenum target, GLenum pname, GLint param);
 void glTexEnvi(GLenum target, GLenum pname, GLint param);
+/* Level 0 of an 8-bit RGBA picture (GL_RGBA, GL_UNSIGNED_BYTE, no border); other levels and kinds
+   are ignored. */
+void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height, GLint border,
+                  GLenum format, GLenum type, const GLvoid* pixels);
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
 void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha);
@@ -143,6 +148,9 @@ void glClear(GLbitfield mask);
 void glReadBuffer(GLenum mode);
 void glPixelStorei(GLenum pname, GLint param);
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, GLvoid* pixels);
+
+void glGetIntegerv(GLenum pname, GLint* params); /* GL_MAX_TEXTURE_SIZE only */
+void glFinish(void);
 
 #ifdef __cplusplus
 }
