@@ -25,20 +25,26 @@ uint32_t FpsWindowStart = 0;
 uint64_t PassesRun = 0;
 uint64_t StepsRun = 0;
 
+uint32_t StepsDue(uint32_t now) {
+    const uint32_t elapsed = now - StepMark; // modulo 2^32: the clock's wrap changes nothing
+    // Whole steps beyond a second's worth are dropped; the part of a step left over is carried
+    // to the next pass as always.
+    const uint32_t steps = elapsed / kStepMsInt;
+    StepMark = now - elapsed % kStepMsInt;
+    return steps < kMaxStepsPerPass ? steps : kMaxStepsPerPass;
+}
+
 void LoopPass(bool languageMenu) {
     Platform& p = *CurrentPlatform;
     p.BeginPass();
     DrainEvents();
-    const uint32_t now = ClockMs();
-    uint32_t elapsed = now - StepMark;
-    while (elapsed >= kStepMsInt) {
+    const uint32_t steps = StepsDue(ClockMs());
+    for (uint32_t n = 0; n < steps; ++n) {
         if (LoopStarted) {
             if (!languageMenu) GameStep(kStepMs);
             ++StepsRun;
         }
-        elapsed -= kStepMsInt;
     }
-    StepMark = now - elapsed;
     LoopStarted = true;
     if (languageMenu)
         LanguageMenuRender();

@@ -8,6 +8,9 @@
 
 constexpr float kStepMs = 25.0f;       // length of one step
 constexpr uint32_t kStepMsInt = 25;    // the same, for the clock arithmetic
+// Steps one pass may run: a second's worth. Time the loop never saw (a suspended machine, a
+// stopped process, a page in a background tab) is dropped beyond that, not played back at once.
+constexpr uint32_t kMaxStepsPerPass = 40;
 constexpr float kIntroEndMs = 8000.0f; // the intro is over once IntroTime reaches this
 
 // Loop flags, set by the window procedure, the language menu and LoadResources.
@@ -30,9 +33,12 @@ int RunProgram(); // the whole process; always 0
 // One pass of whichever loop runs now (language menu, then game); after the game loop's last
 // pass it stops the game and shuts down, and returns false. RunProgram hands it to the platform.
 bool ProgramPass();
-// One pass of a loop: input, every whole 25 ms of the clock as a step (the language menu's steps
-// do nothing), one frame.
+// One pass of a loop: input, every whole 25 ms of the clock as a step, up to kMaxStepsPerPass
+// (the language menu's steps do nothing), one frame.
 void LoopPass(bool languageMenu);
+// The steps a pass with the clock at now runs (at most kMaxStepsPerPass); moves StepMark on to
+// now less the part of a step left over.
+uint32_t StepsDue(uint32_t now);
 uint32_t ClockMs();
 bool Startup();
 void Shutdown();

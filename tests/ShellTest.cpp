@@ -96,11 +96,19 @@ TEST(Shell, LoopPassTurnsWholeStepsIntoStepsAndCarriesTheRest) {
     EXPECT_TRUE(LoopStarted);
     EXPECT_EQ(StepMark, static_cast<uint32_t>(base + 500 - 525 % 25));
 
+    // A pass makes up at most a second of steps; whatever the clock says beyond that is
+    // dropped, and the part of a step left over is carried as ever.
     struct Case {
         uint32_t sinceMark;
         uint64_t steps;
         uint32_t carried;
-    } cases[] = {{24, 0, 24}, {60, 2, 10}, {25, 1, 0}, {0, 0, 0}, {250, 10, 0}};
+    } cases[] = {
+        {24, 0, 24},    {60, 2, 10},    {25, 1, 0},  {0, 0, 0}, {250, 10, 0},
+        {1000, 40, 0},  {1024, 40, 24}, // a second: every step still runs
+        {1025, 40, 0},  {1049, 40, 24}, // a step more than a second: dropped
+        {60013, 40, 13},                // a minute, a machine woken from sleep a day later
+        {86400007, 40, 7},
+    };
     uint64_t now = base + 1000;
     for (const Case& c : cases) {
         StepMark = static_cast<uint32_t>(now);
@@ -108,10 +116,13 @@ TEST(Shell, LoopPassTurnsWholeStepsIntoStepsAndCarriesTheRest) {
         EXPECT_EQ(PassAt(now), c.steps) << c.sinceMark;
         EXPECT_EQ(static_cast<uint32_t>(now) - StepMark, c.carried) << c.sinceMark;
     }
-    // The 32-bit clock wraps: differences are taken modulo 2^32.
+    // The 32-bit clock wraps: differences are taken modulo 2^32, the cap alike.
     StepMark = 0xFFFFFFF0u;
     EXPECT_EQ(PassAt(0x100000000ull + 35), 2u);
     EXPECT_EQ(StepMark, 35u - 1u);
+    StepMark = 0xFFFFFFF0u;
+    EXPECT_EQ(PassAt(0x100000000ull + 60000 - 16 + 3), 40u);
+    EXPECT_EQ(StepMark, 60000u - 16u);
 }
 
 TEST(Shell, ClockRoundsCounterMillisecondsToNearestEven) {

@@ -42,15 +42,12 @@ void SplitPass(SplitTimes* t) {
     Platform& p = *CurrentPlatform;
     p.BeginPass();
     DrainEvents();
-    const uint32_t now = ClockMs();
-    uint32_t elapsed = now - StepMark;
+    const uint32_t steps = StepsDue(ClockMs());
     double w0 = Wall(), c0 = ThreadCpu();
-    while (elapsed >= kStepMsInt) {
+    for (uint32_t n = 0; n < steps; ++n) {
         GameStep(kStepMs);
         ++StepsRun;
-        elapsed -= kStepMsInt;
     }
-    StepMark = now - elapsed;
     double w1 = Wall(), c1 = ThreadCpu(), pc1 = ProcessCpu();
     GameRender();
     glFinish();
