@@ -224,7 +224,7 @@ TEST(IntroReplay, NoLogoStartsTheGameAtOnceAndEscThenOpensTheMenu) {
 
 TEST(IntroReplay, FirstStartChoosesALanguageThenPlaysTheIntroAndTheGame) {
     const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=\n");
-    const ReplayResult r = RunReplay(dir, "at 50 state\nat 100 move 250 235\nat 200 click\nat 300 state\n"
+    const ReplayResult r = RunReplay(dir, "at 50 state\nat 100 move 250 325\nat 200 click\nat 300 state\n"
                                           "at 9000 state\nat 9000 shot game.png\nend 9100\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     ASSERT_EQ(r.States.size(), 3u);

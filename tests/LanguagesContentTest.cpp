@@ -1,20 +1,50 @@
-// The language folders the content generator fills: every text uses only its font's glyphs, every
-// pickable object has a hint for each state it takes, every text stays inside the 500 x 500 view,
-// and the pictures are 8-bit RGBA as the texture loader expects, with each glyph in its cell.
+// The language folders the content generator fills, as a table over the languages: every text is
+// in its language's code page and uses only its font's glyphs, every language has the hints,
+// texts and counts of the English, every text stays inside the 500 x 500 view whatever the Screen
+// (the view is drawn in world units), every title of the menu is hit where it is drawn at every
+// Screen, and the pictures are 8-bit RGBA as the texture loader expects, with each glyph in its
+// cell.
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/Settings.h"
+#include "base/Utils.h"
+#include "shell/Events.h"
+#include "shell/Loading.h"
+#include "shell/Main.h"
+#include "shell/Screen.h"
+#include "tests/TestSupport.h"
+
 namespace {
 
 const std::string kLocal = std::string(VELMO_RUNTIME_DIR) + "/local/";
-const std::vector<std::string> kLanguages = {"en", "ru"};
+
+struct LanguageCase {
+    const char* Code;
+    const char* CodePage; // iconv's name of the code page its files are in
+    const char* Foreign;  // bytes of letters that belong to a neighbouring language, never to this one
+};
+
+// In the order of the menu. Ukrainian has no Ё, Ъ, Ы, Э; Russian has no Ґ, Є, І, Ї.
+const LanguageCase kLanguages[] = {
+    {"en", "CP1252", ""},
+    {"ru", "CP1251", "\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF"},
+    {"de", "CP1252", ""},
+    {"fr", "CP1252", ""},
+    {"es", "CP1252", ""},
+    {"it", "CP1252", ""},
+    {"pt", "CP1252", ""},
+    {"uk", "CP1251", "\xA8\xB8\xDA\xFA\xDB\xFB\xDD\xFD"},
+};
 constexpr int kView = 500;                  // world units, both axes
 constexpr std::size_t kDrawableGlyphs = 63; // glyph lists exist for positions 1 to 63
 
@@ -71,7 +101,26 @@ std::vector<std::string> DrawnLines(const std::string& text) {
     return lines;
 }
 
-void ExpectInFont(const std::string& text, const std::string& order, const std::string& where) {
+// Whether the bytes are text of the code page (iconv refuses the bytes it leaves undefined).
+bool InCodePage(const std::string& bytes, const char* codePage) {
+    iconv_t cd = iconv_open("UTF-8", codePage);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in = bytes;
+    std::string out(bytes.size() * 4 + 4, '\0');
+    char* inp = in.data();
+    char* outp = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    const bool ok = iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
+    iconv_close(cd);
+    return ok;
+}
+
+// A text of the language: in its code page, free of its neighbours' letters, and drawn only
+// with characters its font holds.
+void ExpectText(const std::string& text, const LanguageCase& lang, const std::string& order,
+                const std::string& where) {
+    EXPECT_TRUE(InCodePage(text, lang.CodePage)) << where << ": not " << lang.CodePage;
+    EXPECT_EQ(text.find_first_of(lang.Foreign), std::string::npos) << where << ": a letter of another language";
     for (const std::string& line : DrawnLines(text))
         for (char c : line)
             EXPECT_LT(order.find(c), kDrawableGlyphs)
@@ -87,8 +136,11 @@ void ExpectInView(const std::string& text, double x, double y, double advance, d
     EXPECT_GE(x - advance, 0.0) << where;
     EXPECT_LE(y + advance, kView) << where;
     EXPECT_GE(y - lineStep * double(lines.size() - 1) - advance, 0.0) << where;
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         EXPECT_LE(x + advance * double(line.size()), kView) << where << ": line too long";
+        // Lines break between words: none starts or ends with a space.
+        EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << where << ": \"" << line << "\"";
+    }
     if (tooltip) {
         EXPECT_LE(x + 10.0 * double(text.size() - 1) + 16.0, kView) << where << ": box";
     }
@@ -145,9 +197,11 @@ const HintedObject kHintedObjects[] = {
     {"gearwheel", 89, 70, 3},     {"state", 23, 470, 1},
 };
 
-class LanguageContent : public testing::TestWithParam<std::string> {
+void PrintTo(const LanguageCase& lang, std::ostream* os) { *os << lang.Code; }
+
+class LanguageContent : public testing::TestWithParam<LanguageCase> {
 protected:
-    std::string Dir() const { return kLocal + GetParam() + "/"; }
+    std::string Dir() const { return kLocal + GetParam().Code + "/"; }
     std::string Order() const { return FirstLine(Dir() + "font.txt").substr(0, 64); }
 };
 
@@ -155,8 +209,8 @@ TEST(LanguagesList, NamesEveryLanguageFolderOnePerLine) {
     std::ifstream in(kLocal + "languages.txt", std::ios::binary);
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string expected;
-    for (const std::string& code : kLanguages)
-        expected += code + "\n";
+    for (const LanguageCase& lang : kLanguages)
+        expected += std::string(lang.Code) + "\n";
     EXPECT_EQ(all, expected);
 }
 
@@ -171,11 +225,41 @@ TEST_P(LanguageContent, HintsCoverEveryPickableStateAndFit) {
             const auto hint = section->second.find(std::to_string(state));
             ASSERT_NE(hint, section->second.end()) << where;
             EXPECT_FALSE(hint->second.empty()) << where;
-            ExpectInFont(hint->second, order, where);
+            ExpectText(hint->second, GetParam(), order, where);
             ExpectTooltipInView(hint->second, o.X, o.Y, where);
             // A tooltip is one line high, and a colour code would show its text at full opacity
             // before the box fades in.
             EXPECT_EQ(hint->second.find('^'), std::string::npos) << where;
+        }
+    }
+}
+
+// Every language has the English sections and keys, so that the game shows a hint for the same
+// states and reads the same closing texts whatever the language.
+TEST_P(LanguageContent, HoldsTheSectionsAndKeysOfTheEnglish) {
+    for (const char* file : {"game.ini", "main.ini"}) {
+        const Ini english = ReadIni(kLocal + "en/" + file);
+        const Ini own = ReadIni(Dir() + file);
+        ASSERT_FALSE(english.empty()) << file;
+        ASSERT_EQ(own.size(), english.size()) << file;
+        for (const auto& [section, keys] : english) {
+            const auto it = own.find(section);
+            ASSERT_NE(it, own.end()) << file << " [" << section << "]";
+            std::vector<std::string> want, got;
+            for (const auto& kv : keys)
+                want.push_back(kv.first);
+            for (const auto& kv : it->second)
+                got.push_back(kv.first);
+            EXPECT_EQ(got, want) << file << " [" << section << "]";
+        }
+    }
+    // The closing texts stand where the English ones do.
+    const Ini english = ReadIni(kLocal + "en/main.ini");
+    const Ini own = ReadIni(Dir() + "main.ini");
+    for (const auto& [key, value] : english.at("endings")) {
+        const std::string suffix = key.substr(key.size() - 2);
+        if (suffix == "_x" || suffix == "_y") {
+            EXPECT_EQ(Value(own, "endings", key), value) << key;
         }
     }
 }
@@ -187,8 +271,8 @@ TEST_P(LanguageContent, MainTextsUseTheFontAndFit) {
     const std::string intro = Value(main, "main", "intro");
     ASSERT_FALSE(title.empty());
     ASSERT_FALSE(intro.empty());
-    ExpectInFont(title, order, "title");
-    ExpectInFont(intro, order, "intro");
+    ExpectText(title, GetParam(), order, "title");
+    ExpectText(intro, GetParam(), order, "intro");
     // The title stands at (282, 225) at size 100, the intro is typed at size 80 from (30, 120).
     EXPECT_EQ(DrawnLines(title).size(), 1u);
     ExpectInView(title, 282, 225, 10.0, 25.0, false, "title");
@@ -200,7 +284,7 @@ TEST_P(LanguageContent, MainTextsUseTheFontAndFit) {
         const std::string x = Value(main, "endings", std::string(key) + "_x");
         const std::string y = Value(main, "endings", std::string(key) + "_y");
         ASSERT_FALSE(text.empty() || x.empty() || y.empty()) << key;
-        ExpectInFont(text, order, key);
+        ExpectText(text, GetParam(), order, key);
         ExpectTooltipInView(text, std::stoi(x), std::stoi(y), key);
         EXPECT_EQ(text.find('^'), std::string::npos) << key; // fades in with its box
     }
@@ -222,6 +306,7 @@ TEST_P(LanguageContent, PicturesAreRgbaAndGlyphsStayInTheirCells) {
     const std::vector<unsigned char> rgba = ReadRgba(Dir() + "font.png", w, h);
     ASSERT_EQ(rgba.size(), std::size_t(w) * h * 4);
     const std::string order = Order();
+    EXPECT_TRUE(InCodePage(order, GetParam().CodePage)) << "font.txt";
     const unsigned cell = w / 8;
     for (std::size_t k = 0; k < std::min(order.size(), kDrawableGlyphs); ++k) {
         // Neighbouring glyph quads overlap by half and mipmaps blur: ink belongs in the middle.
@@ -240,13 +325,67 @@ TEST_P(LanguageContent, PicturesAreRgbaAndGlyphsStayInTheirCells) {
 }
 
 // The developer overlay labels its figures with Russian words in every language ("фпс",
-// "частиц", "ветер" in code page 1251); the Russian sheet must draw them and the figures.
-TEST(LanguagesList, RussianFontDrawsTheOverlay) {
-    const std::string order = FirstLine(kLocal + "ru/font.txt").substr(0, 64);
-    ExpectInFont("\xF4\xEF\xF1 \xF7\xE0\xF1\xF2\xE8\xF6 \xE2\xE5\xF2\xE5\xF0 -0123456789,", order, "overlay");
+// "частиц", "ветер" in code page 1251); the Cyrillic sheets must draw them and the figures.
+TEST(LanguagesList, CyrillicFontsDrawTheOverlay) {
+    for (const char* code : {"ru", "uk"}) {
+        const std::string order = FirstLine(kLocal + code + "/font.txt").substr(0, 64);
+        for (char c : std::string("\xF4\xEF\xF1 \xF7\xE0\xF1\xF2\xE8\xF6 \xE2\xE5\xF2\xE5\xF0 -0123456789,"))
+            EXPECT_LT(order.find(c), kDrawableGlyphs) << code << ": 0x" << std::hex << unsigned(c & 0xFF);
+    }
+}
+
+// The menu of all the languages at every Screen from 50 to 300: the pointer on any pixel row
+// where a title's lettering is drawn chooses that title's language. A title's picture fills its
+// 128 x 16 quad; the world's 499 units span the client's height.
+TEST(LanguagesList, EveryTitleIsHitWhereItIsDrawnAtEveryScreen) {
+    TestPlatform(); // current folder: the runtime folder
+    Language.clear();
+    LanguageCount = 0;
+    LoadResources();
+    ASSERT_EQ(LanguageCount, int(std::size(kLanguages)));
+    const TScreen saved = Screen;
+    for (int percent = 50; percent <= 300; ++percent) {
+        Screen.Scale = static_cast<float>(percent) / 100.0f;
+        Screen.Width = Screen.Height = RoundInt(500.0 * Screen.Scale);
+        const double pixelsPerUnit = Screen.Height / double(View.Size);
+        for (int k = 0; k < LanguageCount; ++k) {
+            const double centre = LanguageTop - k * LanguageSpacing;
+            ASSERT_GE(centre - 8, 0.0);
+            ASSERT_LE(centre + 8, View.Size);
+            unsigned w = 0, h = 0;
+            const std::vector<unsigned char> rgba = ReadRgba(kLocal + kLanguages[k].Code + "/title.png", w, h);
+            ASSERT_EQ(rgba.size(), std::size_t(w) * h * 4) << kLanguages[k].Code;
+            int inkRows = 0;
+            for (unsigned row = 0; row < h; ++row) {
+                bool ink = false;
+                for (unsigned x = 0; x < w && !ink; ++x)
+                    ink = rgba[(std::size_t(row) * w + x) * 4 + 3] > 128;
+                if (!ink) continue;
+                ++inkRows;
+                // The world y the row is drawn at, the client pixel row (from the top) it lands
+                // on, and a pointer there.
+                const double y = centre + 8 - 16.0 * (row + 0.5) / h;
+                const int fromTop = Screen.Height - 1 - static_cast<int>(std::floor(y * pixelsPerUnit));
+                PlatformEvent moved;
+                moved.Kind = EventKind::PointerMoved;
+                moved.X = Screen.Width / 2;
+                moved.Y = fromTop;
+                LanguageMenuActive = true;
+                WindowProc(moved);
+                Language = "none";
+                LanguageClick();
+                ASSERT_EQ(Language, kLanguages[k].Code) << "Screen " << percent << ", title row " << row;
+            }
+            EXPECT_GT(inkRows, int(h) / 3) << kLanguages[k].Code << ": the title hardly shows";
+        }
+    }
+    Screen = saved;
+    LanguageMenuActive = false;
+    LanguageCount = 0;
+    Language.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageContent, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.Code; });
 
 } // namespace

@@ -1,6 +1,7 @@
 // local/languages.txt and one folder per language: title picture, font sheet and glyph order,
-// main texts and hints. The game reads single-byte text, so Russian goes out in code page 1251
-// and English in plain ASCII; every file ends its lines with LF.
+// main texts and hints. The game reads single-byte text, so each language goes out in its code
+// page (1252 for the Latin languages, 1251 for the Cyrillic ones); every file ends its lines with
+// LF.
 #include "tools/gen/Gen.h"
 #include "tools/gen/languages/LanguageTexts.h"
 #include "tools/gen/languages/Lettering.h"
@@ -13,26 +14,10 @@ namespace {
 
 constexpr char kUnmapped = '@'; // drawn by the font for characters it lacks
 
-// Code page 1251 for the characters the texts use: ASCII, the Russian alphabet, Ё and ё.
-char ToCp1251(std::uint32_t c) {
-    if (c < 0x80) return static_cast<char>(c);
-    if (c >= 0x410 && c <= 0x44F) return static_cast<char>(0xC0 + (c - 0x410));
-    if (c == 0x401) return static_cast<char>(0xA8);
-    if (c == 0x451) return static_cast<char>(0xB8);
-    return kUnmapped;
-}
-
-std::uint32_t FromCp1251(unsigned char b) {
-    if (b < 0x80) return b;
-    if (b >= 0xC0) return 0x410 + (b - 0xC0);
-    if (b == 0xA8) return 0x401;
-    if (b == 0xB8) return 0x451;
-    return kUnmapped;
-}
-
-// The byte a language's files hold for a character; kUnmapped when their encoding lacks it.
+// The byte a language's files hold for a character; kUnmapped when their code page lacks it.
 char EncodeChar(const LanguageTexts& lang, std::uint32_t c) {
-    return lang.Cyrillic ? ToCp1251(c) : (c < 0x80 ? static_cast<char>(c) : kUnmapped);
+    unsigned char byte = 0;
+    return EncodeByte(lang.Page, c, &byte) ? static_cast<char>(byte) : kUnmapped;
 }
 
 // The bytes a language's files hold for a UTF-8 text.
@@ -130,8 +115,7 @@ bool CheckGlyphOrder(const LanguageTexts& lang, const std::string& order) {
     for (char c : drawn) {
         const std::size_t place = order.find(c);
         if (place < kDrawablePlaces) continue;
-        const std::string shown = EncodeUtf8(lang.Cyrillic ? FromCp1251(static_cast<unsigned char>(c))
-                                                           : static_cast<unsigned char>(c));
+        const std::string shown = EncodeUtf8(DecodeByte(lang.Page, static_cast<unsigned char>(c)));
         std::fprintf(stderr, "velmo-gen: %s: \"%s\" is used, but %s\n", code, shown.c_str(),
                      place == std::string::npos ? "is not in the glyph order"
                                                 : "sits past the places a font draws");
@@ -148,8 +132,7 @@ bool WriteLanguage(const std::string& local, const LanguageTexts& lang) {
     if (!CheckGlyphOrder(lang, order)) return false;
     CodePoints glyphs;
     for (char b : order)
-        glyphs.push_back(lang.Cyrillic ? FromCp1251(static_cast<unsigned char>(b))
-                                       : static_cast<unsigned char>(b));
+        glyphs.push_back(DecodeByte(lang.Page, static_cast<unsigned char>(b)));
     bool ok = WriteText(dir + "/font.txt", order + "\n");
     ok = WriteText(dir + "/main.ini", MainIni(lang)) && ok;
     ok = WriteText(dir + "/game.ini", GameIni(lang)) && ok;

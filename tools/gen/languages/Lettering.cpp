@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
 
+#include "tools/gen/languages/ComposedLetters.h"
 #include "tools/gen/pictures/Paint.h"
 
 namespace gen {
@@ -20,6 +21,12 @@ constexpr double kCellMargin = 5.0;       // px of cell border no ink may reach 
 constexpr double kSmallMarkGrowth = 1.35; // , . : " lettered larger to read at tooltip size
 constexpr int kTitleWidth = 512;          // px, title picture; its menu quad is 128 x 16 units
 constexpr int kTitleHeight = 64;
+// px: the lettering's top and height in the title picture. The menu lights a title while the
+// pointer is within 8 units of its centre, and the pointer reads the client a pixel at a time
+// (2 units at the smallest Screen) over 500 units where the picture is drawn over 499: ink kept
+// 13 px (3.25 units) inside the top edge is lit wherever the pointer touches it.
+constexpr double kTitleInkTop = 13.0;
+constexpr double kTitleInkHeight = 36.0;
 
 bool SameFamily(FcPattern* font, const std::string& family) {
     FcChar8* name = nullptr;
@@ -35,10 +42,11 @@ bool SameFamily(FcPattern* font, const std::string& family) {
     return false;
 }
 
-// The face of the family, installed and holding every wanted character; null otherwise, with the
-// reason on standard error, since lettering with whatever fontconfig offers instead would make
-// the copyright file untrue.
-cairo_font_face_t* OpenFace(const FontFace& want, const CodePoints& wanted, const std::string& picture) {
+// The face of the family, installed and holding every wanted character or the parts to compose it
+// from (those composed go to composed); null otherwise, with the reason on standard error, since
+// lettering with whatever fontconfig offers instead would make the copyright file untrue.
+cairo_font_face_t* OpenFace(const FontFace& want, const CodePoints& wanted, const std::string& picture,
+                            CodePoints* composed) {
     FcInit();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(want.Family));
@@ -57,8 +65,14 @@ cairo_font_face_t* OpenFace(const FontFace& want, const CodePoints& wanted, cons
     }
     FcCharSet* chars = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) chars = nullptr;
+    const auto has = [chars](std::uint32_t c) { return chars && FcCharSetHasChar(chars, c); };
     for (std::uint32_t c : wanted) {
-        if (c == ' ' || (chars && FcCharSetHasChar(chars, c))) continue;
+        if (c == ' ' || has(c)) continue;
+        const CodePoints parts = ComposedParts(c);
+        if (!parts.empty() && std::all_of(parts.begin(), parts.end(), has)) {
+            composed->push_back(c);
+            continue;
+        }
         std::fprintf(stderr, "velmo-gen: %s needs \"%s\" (U+%04X), which the font \"%s\" does not have\n",
                      picture.c_str(), EncodeUtf8(c).c_str(), unsigned(c), want.Family);
         FcPatternDestroy(font);
@@ -87,8 +101,10 @@ double CapHeightPerSize(cairo_t* cr, std::uint32_t reference) {
     return e.height > 0 ? e.height / 100.0 : 0.7;
 }
 
+// Latin letters with their accented forms (not the signs × and ÷ among them), and Cyrillic.
 bool IsLetter(std::uint32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x400 && c < 0x500);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7) ||
+           c == 0x178 || (c >= 0x400 && c < 0x500);
 }
 
 bool IsSmallMark(std::uint32_t c) { return c == '.' || c == ',' || c == ':' || c == '"'; }
@@ -97,7 +113,30 @@ struct Face {
     cairo_font_face_t* Handle; // null when the face failed
     std::uint32_t Reference;   // capital whose height sets the size
     double Size;               // font size giving that capital the sheet's cap height
+    CodePoints Composed;       // characters the face lacks, built from its glyphs
 };
+
+bool Contains(const CodePoints& list, std::uint32_t c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+// Ink extents of one character with the current font, composed ones included.
+cairo_text_extents_t InkOf(cairo_t* cr, std::uint32_t c, const CodePoints& composed) {
+    if (Contains(composed, c)) return ComposedExtents(cr, c);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, EncodeUtf8(c).c_str(), &e);
+    return e;
+}
+
+// Adds one character's outline with its pen at (x, 0).
+void AddGlyph(cairo_t* cr, std::uint32_t c, const CodePoints& composed, double x) {
+    if (Contains(composed, c)) {
+        ComposedPath(cr, c, x);
+        return;
+    }
+    cairo_move_to(cr, x, 0.0);
+    cairo_text_path(cr, EncodeUtf8(c).c_str());
+}
 
 } // namespace
 
@@ -140,10 +179,12 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs, const Fon
         (IsLetter(glyphs[k]) ? letters : marks).push_back(glyphs[k]);
     const bool cyrillic =
         std::any_of(letters.begin(), letters.end(), [](std::uint32_t c) { return c >= 0x400 && c < 0x500; });
-    Face letterFace{OpenFace(letterFont, letters, path), cyrillic ? 0x41Du : 'H', 0.0};
+    Face letterFace{nullptr, cyrillic ? 0x41Du : 'H', 0.0, {}};
+    letterFace.Handle = OpenFace(letterFont, letters, path, &letterFace.Composed);
     // One face for both says why it failed once.
     const bool sameFace = std::string(letterFont.Family) == markFont.Family;
-    Face markFace{letterFace.Handle || !sameFace ? OpenFace(markFont, marks, path) : nullptr, 'H', 0.0};
+    Face markFace{nullptr, 'H', 0.0, {}};
+    if (letterFace.Handle || !sameFace) markFace.Handle = OpenFace(markFont, marks, path, &markFace.Composed);
     if (!letterFace.Handle || !markFace.Handle) {
         for (Face* face : {&letterFace, &markFace})
             if (face->Handle) cairo_font_face_destroy(face->Handle);
@@ -162,9 +203,7 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs, const Fon
         if (glyphs[k] == ' ') continue;
         SetFace(cr, face.Handle);
         cairo_set_font_size(cr, face.Size);
-        const std::string text = EncodeUtf8(glyphs[k]);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, text.c_str(), &e);
+        const cairo_text_extents_t e = InkOf(cr, glyphs[k], face.Composed);
         if (e.width <= 0 || e.height <= 0) continue;
         const double cellX = double(k % 8) * kCell;
         const double cellY = double(k / 8) * kCell;
@@ -184,8 +223,7 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs, const Fon
         cairo_save(cr);
         cairo_translate(cr, cellX + kCell / 2.0, baseline);
         cairo_scale(cr, sx, sy);
-        cairo_move_to(cr, -(e.x_bearing + e.width / 2.0), 0.0);
-        cairo_text_path(cr, text.c_str());
+        AddGlyph(cr, glyphs[k], face.Composed, -(e.x_bearing + e.width / 2.0));
         cairo_restore(cr);
         // A soft dark rim in two passes, then the white letter, stroked to carry at the small
         // sizes the game prints at.
@@ -210,7 +248,8 @@ bool WriteFontSheet(const std::string& path, const CodePoints& glyphs, const Fon
 
 bool WriteTitlePicture(const std::string& path, const std::string& utf8Name, const FontFace& font) {
     const CodePoints name = DecodeUtf8(utf8Name);
-    cairo_font_face_t* face = OpenFace(font, name, path);
+    CodePoints composed;
+    cairo_font_face_t* face = OpenFace(font, name, path, &composed);
     if (!face) return false;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTitleWidth, kTitleHeight);
     cairo_t* cr = cairo_create(surface);
@@ -223,24 +262,23 @@ bool WriteTitlePicture(const std::string& path, const std::string& utf8Name, con
         std::vector<cairo_text_extents_t> ink(name.size());
         double width = 0.0, top = 0.0, bottom = 0.0;
         for (std::size_t i = 0; i < name.size(); ++i) {
-            cairo_text_extents(cr, EncodeUtf8(name[i]).c_str(), &ink[i]);
+            ink[i] = InkOf(cr, name[i], composed);
             width += (ink[i].width > 0 ? ink[i].width : kSize * 0.3) + (i ? kSize * 0.1 : 0.0);
             top = std::min(top, ink[i].y_bearing);
             bottom = std::max(bottom, ink[i].y_bearing + ink[i].height);
         }
         if (width > 0 && bottom > top) {
-            const double scale = std::min(380.0 / width, 40.0 / (bottom - top));
+            const double scale = std::min(380.0 / width, kTitleInkHeight / (bottom - top));
             const double inkW = width * scale;
             const double left = (kTitleWidth - inkW) / 2.0;
-            const double baseline = (kTitleHeight - 8.0 - (bottom - top) * scale) / 2.0 - top * scale;
+            const double baseline = kTitleInkTop - top * scale;
             double pen = left;
             for (std::size_t i = 0; i < name.size(); ++i) {
                 if (ink[i].width > 0) {
                     cairo_save(cr);
                     cairo_translate(cr, pen - ink[i].x_bearing * scale, baseline);
                     cairo_scale(cr, scale, scale);
-                    cairo_move_to(cr, 0.0, 0.0);
-                    cairo_text_path(cr, EncodeUtf8(name[i]).c_str());
+                    AddGlyph(cr, name[i], composed, 0.0);
                     cairo_restore(cr);
                 }
                 pen += ((ink[i].width > 0 ? ink[i].width : kSize * 0.3) + kSize * 0.1) * scale;
