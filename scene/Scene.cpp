@@ -29,18 +29,22 @@ TScene::~TScene() {
 void TScene::LoadHints(const std::string& sceneName) {
     IniFile ini;
     ini.Open(ExecutableFolder() + "local\\" + LanguageFolder() + "\\" + sceneName + ".ini");
-    for (TSceneObject* o : Objects) {
+    for (int slot = 0; slot < kSceneSlots; ++slot) {
+        TSceneObject* o = Objects[slot];
         if (!o) continue;
-        o->Hints.assign(1, "0000");
-        // Keys are read from "1" up to the first gap; later keys are not the object's.
-        int n = 0;
-        while (ini.HasKey(o->Name, IntToStr(n + 1)))
-            ++n;
-        if (n > 0) {
-            o->Hints.resize(n);
-            for (int i = 1; i <= n; ++i)
-                o->Hints[i - 1] = ini.ReadString(o->Name, IntToStr(i), "00");
+        // Objects that share a name share the section: it is read once.
+        const TSceneObject* same = nullptr;
+        for (int k = 0; k < slot && !same; ++k)
+            if (Objects[k] && Objects[k]->Name == o->Name) same = Objects[k];
+        if (same) {
+            o->Hints = same->Hints;
+            continue;
         }
+        // Keys are read from "1" up to the first gap; later keys are not the object's.
+        o->Hints.clear();
+        for (int i = 1; ini.HasKey(o->Name, IntToStr(i)); ++i)
+            o->Hints.push_back(ini.ReadString(o->Name, IntToStr(i), "00"));
+        if (o->Hints.empty()) o->Hints.assign(1, "0000");
     }
     ini.Close();
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Windows package under Wine: builds it (scripts/windows.sh, which installs the cross
 # toolchain and Wine as root), checks what the zip holds, then under a virtual X server
+#  - reads crafted INI files through Windows' own private-profile functions and through the
+#    game's reader and requires the same values (tests/windows/IniCompare.cpp);
 #  - starts velmo.exe, waits for its 500 x 500 window, checks that it shows a painted frame,
 #    closes the window (WM_CLOSE, as the title bar's close button does) and expects exit code 0,
 #    no output and no file written;
@@ -53,6 +55,13 @@ mkdir -p "$work/home"
 printf 'pcm.!default { type null }\n' >"$work/home/.asoundrc"
 export HOME="$work/home"
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
+
+echo "== the INI reader beside Windows' own"
+# Crafted files through GetPrivateProfileStringA/IntA and through the game's reader, built with it.
+i686-w64-mingw32-g++ -std=c++17 -O2 -static -I"$here" "$here/tests/windows/IniCompare.cpp" \
+  "$here/platform/IniFile.cpp" "$here/platform/Files.cpp" -o "$work/ini-compare.exe" || fail "ini-compare.exe does not build"
+mkdir -p "$work/ini"
+wine "$work/ini-compare.exe" "$(winpath "$work/ini")" || fail "the INI reader reads files otherwise than Windows"
 
 echo "== the package"
 unzip -q "$build/velmo-windows-x86.zip" -d "$work/zip"

@@ -1,9 +1,14 @@
 // The INI reader follows the Windows private-profile rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "tests/IniCases.h"
+#include "tests/TestSupport.h"
 
 TEST(IniFile, StringsFollowProfileRules) {
     IniFile ini;
@@ -83,4 +88,56 @@ TEST(IniFile, LongValuesAndMissingFiles) {
     ini.Parse("[Advanced]\nDeveloper=2\nLogo=0\n");
     EXPECT_TRUE(ini.ReadBool("Advanced", "Developer", false));
     EXPECT_FALSE(ini.ReadBool("Advanced", "Logo", true));
+}
+
+// Files as editors write them and as Windows reads them: marks of UTF-8 and UTF-16, section lines
+// without "]" or with two, Windows' blanks, NUL bytes (the same files are checked against Windows'
+// own functions under Wine, tests/windows/IniCompare.cpp).
+TEST(IniFile, ReadsCraftedFilesAsWindowsDoes) {
+    for (const IniCase& c : IniCases()) {
+        IniFile ini;
+        ini.Parse(c.Bytes);
+        for (const IniQuery& q : c.Queries) {
+            const std::string expected = q.Expected ? q.Expected : "def";
+            EXPECT_EQ(ini.ReadString(q.Section, q.Key, "def"), expected)
+                << c.Name << ": " << q.Section << "/" << q.Key;
+            EXPECT_EQ(ini.HasKey(q.Section, q.Key), q.Expected != nullptr)
+                << c.Name << ": " << q.Section << "/" << q.Key;
+        }
+    }
+}
+
+// The largest file read, filled with distinct sections or with the numbered keys of one hint
+// section, reads whole: every name is found. One byte more and the file is no configuration.
+TEST(IniFile, TheLargestFileReadsWhole) {
+    const std::string dir = MakeTempDir();
+    const auto fill = [](const std::function<std::string(int)>& line) {
+        std::string text;
+        int n = 0;
+        for (std::string next = line(n); text.size() + next.size() <= kIniMaxFile; next = line(++n))
+            text += next;
+        text.resize(kIniMaxFile, '\n');
+        return std::make_pair(text, n);
+    };
+    const auto [sections, sectionCount] =
+        fill([](int i) { return "[s" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n"; });
+    ASSERT_TRUE(WriteWholeFile(dir + "/sections.ini", sections + "\n"));
+    ASSERT_TRUE(WriteWholeFile(dir + "/sections-max.ini", sections));
+    IniFile ini;
+    ini.Open(dir + "/sections.ini");
+    EXPECT_EQ(ini.ReadString("s0", "k", "def"), "def") << "a file past the limit reads as empty";
+    ini.Open(dir + "/sections-max.ini");
+    EXPECT_GT(sectionCount, 200000);
+    for (int i : {0, 1, sectionCount / 2, sectionCount - 1})
+        EXPECT_EQ(ini.ReadInteger("S" + std::to_string(i), "K", -1), i);
+    EXPECT_FALSE(ini.HasKey("s" + std::to_string(sectionCount), "k"));
+
+    const auto [hints, hintCount] =
+        fill([](int i) { return i == 0 ? "[tree]\n" : std::to_string(i) + "=h\n"; });
+    ini.Parse(hints);
+    int found = 0;
+    while (ini.HasKey("tree", std::to_string(found + 1)))
+        ++found;
+    EXPECT_EQ(found, hintCount - 1);
+    EXPECT_EQ(ini.ReadString("tree", "1", ""), "h");
 }

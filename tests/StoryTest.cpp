@@ -263,8 +263,7 @@ StoryRun BadRunWithStampAt(long t) {
     const std::string after = "at 44000 shot bad-piece.png\n";
     const size_t at = script.find(after);
     EXPECT_NE(at, std::string::npos);
-    if (at != std::string::npos)
-        script.insert(at + after.size(), "at " + std::to_string(t) + " click\n");
+    if (at != std::string::npos) script.insert(at + after.size(), "at " + std::to_string(t) + " click\n");
     return Play(script, false);
 }
 
