@@ -49,7 +49,27 @@ corpus wav $(smallest "$runtime/sound" wav 4) $(smallest "$runtime/sound/music" 
 corpus glyph-order "$runtime"/local/*/font.txt "$runtime"/local/languages.txt "$seeds"/glyph-order/*
 corpus script "$here"/tests/scripts/*.txt "$seeds"/script/*
 
+# The largest INI files read (4 MiB), of distinct sections and of one section's numbered keys,
+# each run once through the INI target: each must stay within the time-out.
+mkdir -p "$work/largest-ini"
+python3 - "$work/largest-ini" <<'EOF'
+import sys
+for name, head, line in (("sections", "", "[s{0}]\nk={0}\n"), ("keys", "[tree]\n", "{0}=h\n")):
+    lines, size, i = [head], len(head), 1
+    while size + len(line.format(i)) <= 4 << 20:
+        lines.append(line.format(i))
+        size, i = size + len(lines[-1]), i + 1
+    open(f"{sys.argv[1]}/{name}.ini", "w").write("".join(lines))
+EOF
+
 status=0
+echo "== fuzz-ini on the largest files"
+if ! (cd "$work" && "$build/tests/fuzz/fuzz-ini" -timeout=10 -rss_limit_mb=2048 "$work"/largest-ini/*.ini \
+      >"$work/largest-ini.log" 2>&1); then
+  status=1
+  tail -n 20 "$work/largest-ini.log" >&2
+  echo "ci-fuzz: fuzz-ini failed on the largest INI files in $work/largest-ini/" >&2
+fi
 for target in ini png wav glyph-order script; do
   dict=()
   [[ -f "$here/tests/fuzz/$target.dict" ]] && dict=(-dict="$here/tests/fuzz/$target.dict")

@@ -60,4 +60,7 @@ void StepSection(int steps);
 void AllocationSection(int count);
 void DecodeSection(const std::string& runtime, double startupTotal);
 
+// The INI reader on the largest file it reads (IniReading.cpp).
+void IniSection();
+
 } // namespace bench

@@ -3,7 +3,8 @@
 // start-up to the first frame beside decoding the same files, the cost of one game step in the
 // busiest scene there is (the bad ending's storm with every emitter running), loop passes per
 // second and CPU time per frame at two drawing scales with the step apart from the drawing, the
-// same quads drawn in one batch per texture, and heap allocations per step and per frame.
+// same quads drawn in one batch per texture, heap allocations per step and per frame, and the INI
+// reader on the largest file it reads.
 //
 // The runtime folder is used through a scratch folder of links with the bench's own options.ini
 // (English, no intro), so the build's options.ini is never touched.
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     GameStop();
     Shutdown();
     DecodeSection(runtime, s4 - s0);
+    IniSection();
     std::printf("\n");
     Bench = nullptr;
     CurrentPlatform = nullptr;
