@@ -6,7 +6,6 @@
 # Linux build's generator made (VELMO_CONTENT_DIR).
 
 set(VELMO_WEB_DEPS "" CACHE PATH "Prefix of the libraries built by scripts/web-deps.sh")
-set(VELMO_CONTENT_DIR "" CACHE PATH "A Linux build's runtime folder to take the pictures, sounds and texts from")
 set(VELMO_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the static site is made")
 if(NOT EXISTS "${VELMO_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "VELMO_WEB_DEPS must name the prefix scripts/web-deps.sh printed")

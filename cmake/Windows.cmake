@@ -2,7 +2,6 @@
 # scripts/windows-deps.sh (found through CMAKE_PREFIX_PATH), and everything is linked statically,
 # so the package is the two executables beside the runtime folder, without DLLs.
 
-set(VELMO_CONTENT_DIR "" CACHE PATH "A Linux build's runtime folder to take the pictures, sounds and texts from")
 if(NOT EXISTS "${VELMO_CONTENT_DIR}/icons/velmo.ico")
   message(FATAL_ERROR "VELMO_CONTENT_DIR must name a Linux build's runtime folder (build/runtime)")
 endif()
@@ -32,18 +31,5 @@ function(velmo_windows_executables)
   set_target_properties(velmo-replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_RUNTIME_DIR})
 
   # The runtime folder: the Linux build's content beside the executables.
-  set(stamp ${VELMO_RUNTIME_DIR}/.content-stamp)
-  add_custom_command(
-    OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/textures ${VELMO_RUNTIME_DIR}/textures
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/sound ${VELMO_RUNTIME_DIR}/sound
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/local ${VELMO_RUNTIME_DIR}/local
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMO_CONTENT_DIR}/icons ${VELMO_RUNTIME_DIR}/icons
-    COMMAND ${CMAKE_COMMAND} -E copy ${VELMO_CONTENT_DIR}/options.ini ${VELMO_RUNTIME_DIR}/options.ini
-    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${VELMO_CONTENT_DIR}/.content-stamp
-    COMMENT "Copying the runtime folder's content"
-    VERBATIM)
-  add_custom_target(velmo_content ALL DEPENDS ${stamp})
-  add_dependencies(velmo velmo_content)
+  velmo_copy_content()
 endfunction()

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # CI: builds the libFuzzer targets with clang (ASan + UBSan) and runs each for a fixed budget,
 # seeded from the files the build generates, the PNG suite and the story scripts. A crash, a
-# sanitizer report or a failed check stops the script with the input that caused it.
+# sanitizer report or a failed check stops the script with the input that caused it. The
+# generated files are the Linux build's ($VELMO_BUILD_DIR or ./build, brought up to date here).
+# The targets run side by side, one a core (at most $VELMO_JOBS), each for its whole budget.
 #   bash scripts/ci-fuzz.sh            # 20 s per target
 #   VELMO_FUZZ_SECONDS=300 bash scripts/ci-fuzz.sh
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${VELMO_FUZZ_SECONDS:-20}"
 jobs="${VELMO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
@@ -20,11 +23,12 @@ if ! command -v clang++ >/dev/null; then
   fi
 fi
 
+VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo_content >/dev/null
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMO_FUZZ=ON -DVELMO_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target velmo-fuzz velmo_content
+cmake --build "$build" -j "$jobs" --target velmo-fuzz
 
-runtime="$build/runtime"
+runtime="$linux/runtime"
 seeds="$here/tests/fuzz/seeds"
 work="$build/fuzz-run"
 rm -rf "$work"
@@ -70,19 +74,33 @@ if ! (cd "$work" && "$build/tests/fuzz/fuzz-ini" -timeout=10 -rss_limit_mb=2048 
   tail -n 20 "$work/largest-ini.log" >&2
   echo "ci-fuzz: fuzz-ini failed on the largest INI files in $work/largest-ini/" >&2
 fi
-for target in ini png wav glyph-order script; do
-  dict=()
+
+# fuzz TARGET: one target for its budget; its log and verdict stay in the work folder.
+fuzz() {
+  local target=$1 dict=()
   [[ -f "$here/tests/fuzz/$target.dict" ]] && dict=(-dict="$here/tests/fuzz/$target.dict")
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    "$build/tests/fuzz/fuzz-$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/$target-" \
+    "$work/corpus-$target" >"$work/$target.log" 2>&1)
+}
+
+targets=(ini png wav glyph-order script)
+pids=()
+for target in "${targets[@]}"; do
+  while (($(jobs -pr | wc -l) >= jobs)); do wait -n || true; done
   echo "== fuzz-$target: $(ls "$work/corpus-$target" | wc -l) seeds, ${seconds} s"
-  if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-        "$build/tests/fuzz/fuzz-$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/$target-" \
-        "$work/corpus-$target" >"$work/$target.log" 2>&1); then
+  fuzz "$target" &
+  pids+=($!)
+done
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  if ! wait "${pids[$i]}"; then
     status=1
     tail -n 60 "$work/$target.log" >&2
     echo "ci-fuzz: fuzz-$target failed; the input is in $work/artifacts/" >&2
   else
-    grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$work/$target.log" | tail -n 2
+    echo "fuzz-$target: $(grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$work/$target.log" | tail -n 2 | tr '\n' ' ')"
   fi
 done
 exit "$status"

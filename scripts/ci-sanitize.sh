@@ -4,13 +4,19 @@
 # checked at every exit. The libraries SDL and OpenAL load at run time are kept mapped (a
 # preloaded dlclose that does nothing) so that what they keep until exit stays reachable and any
 # report names them; scripts/lsan-suppressions.txt lists third-party leaks only, never ours.
+# The pictures, sounds and texts are the Linux build's ($VELMO_BUILD_DIR or ./build, brought up
+# to date here), copied rather than generated again: the generator runs uninstrumented anyway, and
+# its own tests run in that build.
 #   bash scripts/ci-sanitize.sh
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_SANITIZE_BUILD_DIR:-$here/build-asan}"
 jobs="${VELMO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_SANITIZE=ON >/dev/null
+VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo_content >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_SANITIZE=ON \
+  -DVELMO_CONTENT_DIR="$linux/runtime" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 keep="$build/keep-libraries.so"

@@ -30,8 +30,7 @@ fi
 export NODE_PATH=/usr/share/nodejs
 
 # The content comes from the Linux build (its replay driver is the web checks' reference).
-cmake -S "$here" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$linux" -j "$jobs" --target velmo velmo-replay
+VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo velmo-replay
 
 deps="$(bash "$here/scripts/web-deps.sh")"
 # A build folder configured against other libraries keeps their paths in its cache: start it anew.

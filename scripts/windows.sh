@@ -28,8 +28,7 @@ if ((${#need[@]})); then
 fi
 
 # The content comes from the Linux build (it also gives the story check its reference).
-cmake -S "$here" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$linux" -j "$jobs" --target velmo velmo-replay
+VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo velmo-replay
 
 deps="$(bash "$here/scripts/windows-deps.sh")"
 # A build folder configured against other libraries keeps their paths in its cache: start it anew.
