@@ -58,6 +58,8 @@ const char* const SoundNames[kSoundCount] = {
     "stage", "gearwheel", "light",  "rain",    "stones",  "storm",   "thunder1",     "thunder2",
     "tree",  "water",     "wind",   "lantern", "engine",  "lever",   "pit",          "start"};
 
+const char* SoundFile(int id) { return id >= 0 && id < kSoundCount ? kFiles[id].Path : ""; }
+
 TSound::TSound(const std::string& fileName, float volume, bool loop) {
     Channel = AudioStreamCreateFile(fileName);
     if (loop) AudioChannelSetLoop(Channel, true);

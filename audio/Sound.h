@@ -66,6 +66,8 @@ extern bool SoundImmediate; // the group's sounds are immediate (no fades)
 
 // The file stem of each entry ("wind", "beat1", …), by index.
 extern const char* const SoundNames[kSoundCount];
+// The file LoadSounds loads for an entry ("sound/wind.wav"); entries are loaded in index order.
+const char* SoundFile(int id);
 
 // Written by LoadSounds; all null when audio is not available (and again after FreeAudio).
 extern TSound* Sounds[kSoundCount];

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/Utils.h"
 #include "base/World.h"
@@ -82,6 +84,8 @@ void ShareMachineShake();
 
 // Fills Game->GameScene with the playing field, its hints, emitters and sound links.
 void BuildGameScene();
+// The pictures BuildGameScene loads, in its order, appended (a file loaded twice is listed twice).
+void AppendScenePictures(std::vector<std::string>* files);
 
 // Slots of the playing field. The slot is also the depth order (higher slots drawn in front).
 constexpr int kSlotSky = 0;

@@ -230,6 +230,17 @@ void Finish(TStoryEmitter id, TParticlesEmitter& e) {
 
 } // namespace
 
+void AppendScenePictures(std::vector<std::string>* files) {
+    for (const TObjectPlace& row : kObjects) {
+        // Every object loads its frames, a cloud layer (one frame) its kinds' pictures after them.
+        for (int i = 1; i <= row.Frames; ++i)
+            files->push_back(FramePicture(row.Name, row.Frames, i));
+        if (row.Kind == kClouds)
+            for (int k = 0; k < kCloudKinds; ++k)
+                files->push_back(kCloudPicture);
+    }
+}
+
 void BuildGameScene() {
     if (!Game || !ParticlesEngine) return;
 

@@ -10,7 +10,6 @@
 #include "render/Textures.h"
 
 namespace {
-constexpr int kCloudKinds = 3;
 constexpr float kCloudWidth = 512;
 constexpr float kCloudHeight = 16;
 constexpr float kRainToggleMs = 4000;
@@ -20,7 +19,7 @@ TSOClouds::TSOClouds(int32_t count) {
     Create("clouds", -1, -1, -1, -1, 1, false, false, 1);
     Kinds.resize(kCloudKinds);
     for (TCloudKind& k : Kinds) {
-        k.Texture = LoadTexture("textures/cloud3.png");
+        k.Texture = LoadTexture(kCloudPicture);
         k.Size = MakeVec3(kCloudWidth, kCloudHeight, 0);
     }
     Clouds.resize(count > 0 ? static_cast<size_t>(count) : 0);

@@ -10,6 +10,9 @@
 #include "particles/PERain.h"
 #include "scene/SceneObject.h"
 
+constexpr int kCloudKinds = 3; // kinds per layer, each loading the picture for itself
+constexpr const char* kCloudPicture = "textures/cloud3.png"; // every kind's picture
+
 struct TCloudKind {
     GLuint Texture = 0; // the cloud's picture
     Vec3 Size;          // drawn width and height; the width also bounds where rain starts

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/DecodeAhead.h"
 #include "platform/Files.h"
 
 namespace {
@@ -79,6 +80,15 @@ bool AudioDecodeWav(const std::string& bytes, WavSamples* out) {
 }
 
 bool ReadWavFile(const std::string& path, WavSamples* out) {
+    switch (TakeDecodedAheadSound(path, out)) {
+    case AheadResult::Ready: return true;
+    case AheadResult::Failed: return false;
+    case AheadResult::NotNamed: break;
+    }
+    return DecodeWavFile(path, out);
+}
+
+bool DecodeWavFile(const std::string& path, WavSamples* out) {
     *out = WavSamples();
     std::string bytes;
     return ReadWholeFile(path, &bytes, kMaxWavBytes) && AudioDecodeWav(bytes, out);

@@ -14,8 +14,11 @@
 constexpr size_t kMaxWavBytes = 64u << 20;
 
 // Reads and decodes a WAV file as AudioStreamCreateFile loads it; false, and out empty, when the
-// file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses it.
+// file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses it. A file named
+// to the start-up's decoding (platform/DecodeAhead.h) is handed over from there.
 bool ReadWavFile(const std::string& path, WavSamples* out);
+// The same, always from the file itself (what the decoding ahead runs).
+bool DecodeWavFile(const std::string& path, WavSamples* out);
 
 // Sample i of the interleaved samples of a 16-bit file.
 inline int16_t WavSample16(const WavSamples& wav, size_t i) {

@@ -44,10 +44,12 @@ bool ReadGlyphOrder(const std::string& path, std::string* order) {
     return true;
 }
 
+std::string FontPicture() { return "local\\" + LanguageFolder() + "\\font.png"; }
+
 TFont::TFont() {
     const std::string folder = "local\\" + LanguageFolder();
     Advance = 1.0f;
-    Texture = LoadTexture(folder + "\\font.png");
+    Texture = LoadTexture(FontPicture());
     ReadGlyphOrder(folder + "\\font.txt", &GlyphOrder);
 
     // List ListBase + p shows cell p - 1; list 0 is built (over "cell -1") but never called.

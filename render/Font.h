@@ -27,5 +27,7 @@ constexpr size_t kMaxGlyphOrder = 64; // characters of font.txt's first line tha
 bool ReadGlyphOrder(const std::string& path, std::string* order);
 // Characters of the font in cell order; replaced by the first line of font.txt in TFont().
 extern std::string GlyphOrder;
+// The current Language's font picture, as TFont() loads it.
+std::string FontPicture();
 // The one font; created by GameStart once the language is chosen, kept until exit.
 extern TFont* Font;

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/DecodeAhead.h"
 #include "platform/Files.h"
 #include "platform/PngImage.h"
 
@@ -22,6 +23,35 @@ int NearestPowerOfTwo(int side) {
         if (v == 3) return power * 4;
     return power;
 }
+
+// The table's order, except that stone comes before post.
+constexpr struct {
+    GLuint TTextureTable::*Entry;
+    const char* File;
+} kTableFiles[] = {
+    {&TTextureTable::none, "textures/none.png"},
+    {&TTextureTable::arrow1, "textures/arrow1.png"},
+    {&TTextureTable::cursor1, "textures/cursor1.png"},
+    {&TTextureTable::cursor2, "textures/cursor2.png"},
+    {&TTextureTable::rain1, "textures/rain1.png"},
+    {&TTextureTable::rain2, "textures/rain2.png"},
+    {&TTextureTable::rain3, "textures/rain3.png"},
+    {&TTextureTable::water1, "textures/water1.png"},
+    {&TTextureTable::leaf1, "textures/leaf1.png"},
+    {&TTextureTable::flower1, "textures/flower1.png"},
+    {&TTextureTable::grass1, "textures/grass1.png"},
+    {&TTextureTable::star, "textures/star.png"},
+    {&TTextureTable::star_light, "textures/star_light.png"},
+    {&TTextureTable::light, "textures/light.png"},
+    {&TTextureTable::gleam, "textures/gleam.png"},
+    {&TTextureTable::text1, "textures/text1.png"},
+    {&TTextureTable::text2, "textures/text2.png"},
+    {&TTextureTable::text3, "textures/text3.png"},
+    {&TTextureTable::stone, "textures/stone.png"},
+    {&TTextureTable::post, "textures/post.png"},
+    {&TTextureTable::plim, "textures/plim.png"},
+    {&TTextureTable::logo, "textures/logo.png"},
+};
 
 } // namespace
 
@@ -72,44 +102,31 @@ GLuint CreateTexture(int width, int height, const uint8_t* pixels) {
 
 GLuint LoadTexture(const std::string& path) {
     if (!FileExists(path)) return 0;
+    const PngImage* ahead = nullptr;
     PngImage image;
-    // A file that does not decode counts as missing.
-    if (!DecodePngFile(path, &image)) return 0;
-    if (image.ColorType == 3) return 0; // indexed colour is not supported
-    // GL wants the bottom row first; the decoder gives the top row first, with alpha 255 where
-    // the file has none. The rows are turned in place rather than copied.
-    const size_t rowBytes = size_t(image.Width) * 4;
-    uint8_t* rows = image.Rgba.data();
-    for (int top = 0, bottom = image.Height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(rows + top * rowBytes, rows + (top + 1) * rowBytes, rows + bottom * rowBytes);
-    return CreateTexture(image.Width, image.Height, rows);
+    switch (DecodedAheadPicture(path, &ahead)) {
+    case AheadResult::Ready: break;
+    case AheadResult::Failed: return 0; // a file that does not decode counts as missing
+    case AheadResult::NotNamed:
+        if (!DecodePngFile(path, &image)) return 0;
+        // GL wants the bottom row first; the decoder gives the top row first, with alpha 255
+        // where the file has none.
+        TurnRowsBottomFirst(&image);
+        ahead = &image;
+        break;
+    }
+    if (ahead->ColorType == 3) return 0; // indexed colour is not supported
+    return CreateTexture(ahead->Width, ahead->Height, ahead->Rgba.data());
 }
 
 void LoadTextures() {
-    TTextureTable& t = TextureTable;
-    // The table's order, except that stone comes before post.
-    t.none = LoadTexture("textures/none.png");
-    t.arrow1 = LoadTexture("textures/arrow1.png");
-    t.cursor1 = LoadTexture("textures/cursor1.png");
-    t.cursor2 = LoadTexture("textures/cursor2.png");
-    t.rain1 = LoadTexture("textures/rain1.png");
-    t.rain2 = LoadTexture("textures/rain2.png");
-    t.rain3 = LoadTexture("textures/rain3.png");
-    t.water1 = LoadTexture("textures/water1.png");
-    t.leaf1 = LoadTexture("textures/leaf1.png");
-    t.flower1 = LoadTexture("textures/flower1.png");
-    t.grass1 = LoadTexture("textures/grass1.png");
-    t.star = LoadTexture("textures/star.png");
-    t.star_light = LoadTexture("textures/star_light.png");
-    t.light = LoadTexture("textures/light.png");
-    t.gleam = LoadTexture("textures/gleam.png");
-    t.text1 = LoadTexture("textures/text1.png");
-    t.text2 = LoadTexture("textures/text2.png");
-    t.text3 = LoadTexture("textures/text3.png");
-    t.stone = LoadTexture("textures/stone.png");
-    t.post = LoadTexture("textures/post.png");
-    t.plim = LoadTexture("textures/plim.png");
-    t.logo = LoadTexture("textures/logo.png");
+    for (const auto& t : kTableFiles)
+        TextureTable.*t.Entry = LoadTexture(t.File);
+}
+
+void AppendTablePictures(std::vector<std::string>* files) {
+    for (const auto& t : kTableFiles)
+        files->push_back(t.File);
 }
 
 void TranslateTexture(const Vec3& offset) {

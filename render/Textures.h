@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Utils.h"
 
@@ -51,7 +52,11 @@ void BindTexture(GLuint name); // does not enable texturing
 // the sides are not powers of two and the scaled copy would be larger than
 // kMaxScaledTextureBytes, or cannot be allocated.
 GLuint CreateTexture(int width, int height, const uint8_t* pixels);
-GLuint LoadTexture(const std::string& path); // 0 for a missing, indexed or undecodable file
+// 0 for a missing, indexed or undecodable file. Takes the picture decoded ahead when the file was
+// named at start-up (platform/DecodeAhead.h).
+GLuint LoadTexture(const std::string& path);
 void LoadTextures();
+// The files of the table in the order LoadTextures loads them, appended.
+void AppendTablePictures(std::vector<std::string>* files);
 void TranslateTexture(const Vec3& offset);
 void UntranslateTexture();

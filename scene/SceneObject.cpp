@@ -7,6 +7,10 @@
 #include "render/Models.h"
 #include "render/Textures.h"
 
+std::string FramePicture(const std::string& name, int frameCount, int i) {
+    return "textures/" + name + (frameCount > 1 ? IntToStr(i) : std::string()) + ".png";
+}
+
 void TSceneObject::Create(const std::string& name, float x, float y, float w, float h, uint8_t frames,
                           bool clickable, bool visible, float lightResponse) {
     Name = name;
@@ -19,12 +23,8 @@ void TSceneObject::Create(const std::string& name, float x, float y, float w, fl
     FrameCount = frames == 0 ? 1 : frames;
     Frames.assign(FrameCount, 0);
     Hints.assign(FrameCount, std::string());
-    if (FrameCount == 1) {
-        Frames[0] = LoadTexture("textures/" + name + ".png");
-    } else {
-        for (int i = 1; i <= FrameCount; ++i)
-            Frames[i - 1] = LoadTexture("textures/" + name + IntToStr(i) + ".png");
-    }
+    for (int i = 1; i <= FrameCount; ++i)
+        Frames[i - 1] = LoadTexture(FramePicture(name, FrameCount, i));
     Clickable = clickable;
     Visible = visible;
     Pickable = true;

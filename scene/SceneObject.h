@@ -63,6 +63,10 @@ public:
     void ToggleState(uint8_t a, uint8_t b);
 };
 
+// The picture file of frame i (from 1) of an object with this name and frame count, as Create
+// loads it: "textures/tree.png" for a single frame, "textures/bottom_piece2.png" otherwise.
+std::string FramePicture(const std::string& name, int frameCount, int i);
+
 // Makes an object of class T and runs the base set-up on it.
 template <class T>
 T* CreateObject(const std::string& name, float x, float y, float w, float h, uint8_t frames, bool clickable,

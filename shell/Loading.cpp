@@ -1,8 +1,10 @@
 #include "shell/Loading.h"
 
 #include "audio/Sound.h"
+#include "game/Game.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Intro.h"
@@ -22,6 +24,27 @@ float EntryY(int k) { return LanguageTop - static_cast<float>(k) * LanguageSpaci
 bool Hovers(float y) { return y - 8 < MousePos.y && MousePos.y < y + 8; }
 
 } // namespace
+
+DecodeAheadCounts StartupDecoding;
+
+std::vector<std::string> StartupFiles() {
+    std::vector<std::string> files;
+    AppendTablePictures(&files);
+    for (int id = 0; id < kSoundCount; ++id)
+        files.push_back(SoundFile(id));
+    AppendScenePictures(&files);
+    if (!Language.empty()) files.push_back(FontPicture());
+    return files;
+}
+
+void StartDecodingAhead() { DecodeAheadStart(StartupFiles()); }
+
+void DecodeFontAhead() {
+    if (!Language.empty()) DecodeAheadAdd(FontPicture());
+    DecodeAheadAllNamed();
+}
+
+void StopDecodingAhead() { StartupDecoding = DecodeAheadStop(); }
 
 void LoadResources() {
     BuildDisplayLists();

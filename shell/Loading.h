@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/DecodeAhead.h"
 
 struct TLanguage {
     std::string Name; // the language code: a folder under local/
@@ -17,6 +20,18 @@ constexpr float LanguageSpacing = 30.0f; // world units between entry centres
 extern TLanguage Languages[kMaxLanguages];
 extern int LanguageCount;
 extern float LanguageTop; // y of the first entry's centre
+
+// The files start-up loads, in the order it loads them: the texture table, the sounds, the
+// playing field's pictures and, once the options have named a language, its font picture.
+std::vector<std::string> StartupFiles();
+// Decoding ahead around Startup: started before it (the options are not read yet, so without
+// the font), the font named once they are (the last file), stopped once GameStart has loaded
+// everything.
+void StartDecodingAhead();
+void DecodeFontAhead();
+void StopDecodingAhead();
+// What the last start decoded ahead (StopDecodingAhead).
+extern DecodeAheadCounts StartupDecoding;
 
 void LoadResources();
 void LanguageMenuRender();

@@ -107,12 +107,23 @@ ProgramPhase Phase = ProgramPhase::Stopped;
 } // namespace
 
 int RunProgram() {
-    if (!Startup()) return 0;
+    if (StartProgram()) CurrentPlatform->RunPasses(ProgramPass);
+    return 0;
+}
+
+bool StartProgram() {
+    // The pictures and sounds are decoded on other threads while SDL starts, the window opens
+    // and the GL driver loads; the loaders upload and hand them over here in their own order.
+    StartDecodingAhead();
+    if (!Startup()) {
+        StopDecodingAhead();
+        return false;
+    }
+    DecodeFontAhead();
     StepMark = ClockMs() - kStepMsInt;
     LoadResources();
     Phase = ProgramPhase::LanguageMenu;
-    CurrentPlatform->RunPasses(ProgramPass);
-    return 0;
+    return true;
 }
 
 bool ProgramPass() {
@@ -122,6 +133,7 @@ bool ProgramPass() {
             return true;
         }
         GameStart();
+        StopDecodingAhead(); // everything start-up loads is loaded now
         Phase = ProgramPhase::Game;
     }
     if (Phase == ProgramPhase::Game) {

@@ -58,7 +58,10 @@ extern std::string ShotPath; // --shot: the busiest frame at Screen=100 as a PNG
 void FrameSection(float scale, int passes);
 void StepSection(int steps);
 void AllocationSection(int count);
-void DecodeSection(const std::string& runtime, double startupTotal);
+// Start-up beside decoding alone (Startup.cpp): pairs of child processes of the bench over the
+// runtime folder dir, and the child's side of them (mode --child-startup or --child-decode).
+void StartupSection(const std::string& dir, int pairs);
+int StartupChild(const std::string& mode, const std::string& dir);
 
 // The INI reader on the largest file it reads (IniReading.cpp).
 void IniSection();

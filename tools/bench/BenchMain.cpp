@@ -1,6 +1,7 @@
-// velmo-bench [--dir DIR] [--steps N] [--passes N] [--shot FILE.png]
+// velmo-bench [--dir DIR] [--steps N] [--passes N] [--pairs N] [--shot FILE.png]
 // Figures of the real game on the scripted platform (simulated clock, SDL's offscreen GL):
-// start-up to the first frame beside decoding the same files, the cost of one game step in the
+// start-up to the first frame, and beside decoding the same files in processes of their own, in
+// pairs, with the ratio; the cost of one game step in the
 // busiest scene there is (the bad ending's storm with every emitter running), loop passes per
 // second and CPU time per frame at two drawing scales with the step apart from the drawing, the
 // same quads drawn in one batch per texture, heap allocations per step and per frame, and the INI
@@ -66,9 +67,13 @@ bool ParseCount(const char* s, int* out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3) {
+        const std::string mode = argv[1];
+        if (mode == "--child-startup" || mode == "--child-decode") return StartupChild(mode, argv[2]);
+    }
     bench::CountThisThread();
     std::string runtime = VELMO_DEFAULT_RUNTIME_DIR;
-    int steps = 4000, passes = 500, allocs = 1000;
+    int steps = 4000, passes = 500, allocs = 1000, pairs = 21;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
@@ -80,9 +85,11 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--passes" && more && ParseCount(argv[i + 1], &passes)) {
             ++i;
+        } else if (a == "--pairs" && more && ParseCount(argv[i + 1], &pairs)) {
+            ++i;
         } else {
-            std::fprintf(stderr,
-                         "usage: velmo-bench [--dir RUNTIME] [--steps N] [--passes N] [--shot FILE.png]\n");
+            std::fprintf(stderr, "usage: velmo-bench [--dir RUNTIME] [--steps N] [--passes N] [--pairs N] "
+                                 "[--shot FILE.png]\n");
             return 2;
         }
     }
@@ -108,24 +115,17 @@ int main(int argc, char** argv) {
     const bool loopback = AudioLoopbackAvailable();
     if (loopback) AudioUseLoopback(44100);
 
-    // Start-up to the first frame, as RunProgram does it.
+    // Start-up to the first frame, as RunProgram does it (the options name a language).
     const double s0 = Wall();
-    if (!Startup()) {
+    if (!StartProgram()) {
         std::fprintf(stderr, "velmo-bench: no GL context (set SDL_VIDEODRIVER=offscreen)\n");
         RemoveScratchRuntime();
         return 1;
     }
     const double s1 = Wall();
-    StepMark = ClockMs() - kStepMsInt;
-    LoadResources();
-    const double s2 = Wall();
-    while (LanguageMenuActive)
-        LoopPass(true);
-    GameStart();
-    const double s3 = Wall();
-    LoopPass(false);
+    ProgramPass();
     glFinish();
-    const double s4 = Wall();
+    const double s2 = Wall();
 
     const char* lpThreads = std::getenv("LP_NUM_THREADS");
     std::printf("velmo-bench: %s, %s; GL: %s, LP_NUM_THREADS=%s\n", runtime.c_str(),
@@ -133,11 +133,14 @@ int main(int argc, char** argv) {
                          : (AudioActive() ? "audio on the default device" : "no audio"),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), lpThreads ? lpThreads : "(unset)");
     std::printf("\nStart-up to the first frame (Screen=100)\n");
-    Row("Startup (window, GL context, options, screen)", Fmt("%.1f ms", (s1 - s0) * 1e3));
-    Row("LoadResources (lists, textures, sounds, music)", Fmt("%.1f ms", (s2 - s1) * 1e3));
-    Row("GameStart (font, game, scene, hints, emitters)", Fmt("%.1f ms", (s3 - s2) * 1e3));
-    Row("first frame (LoopPass + glFinish)", Fmt("%.1f ms", (s4 - s3) * 1e3));
-    Row("total", Fmt("%.1f ms", (s4 - s0) * 1e3));
+    Row("StartProgram (decoding started, window, GL, options, LoadResources)",
+        Fmt("%.1f ms", (s1 - s0) * 1e3));
+    Row("first pass (GameStart, the first frame, glFinish)", Fmt("%.1f ms", (s2 - s1) * 1e3));
+    Row("total, in this process", Fmt("%.1f ms", (s2 - s0) * 1e3));
+    const DecodeAheadCounts& ahead = StartupDecoding;
+    Row("decoded ahead: files, decoded, unused, loads not named, workers",
+        Fmt("%.0f, %.0f, %.0f, ", ahead.Named, ahead.Decoded, ahead.Unused) +
+            Fmt("%.0f, %.0f", ahead.Missed, ahead.Workers));
 
     ForceBusiestScene();
     for (int k = 0; k < 400; ++k)
@@ -156,7 +159,7 @@ int main(int argc, char** argv) {
 
     GameStop();
     Shutdown();
-    DecodeSection(runtime, s4 - s0);
+    StartupSection(ScratchDir, pairs);
     IniSection();
     std::printf("\n");
     Bench = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@
 #include "shell/Screen.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/BusiestScene.h"
-
-namespace fs = std::filesystem;
 
 namespace bench {
 
@@ -207,59 +204,6 @@ void AllocationSection(int count) {
                         static_cast<double>(n), static_cast<double>(AllocBytes)));
         if (n) PrintTraces();
     }
-}
-
-void DecodeSection(const std::string& runtime, double startupTotal) {
-    std::vector<std::string> pngs, wavs;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(fs::path(runtime) / "textures", ec))
-        if (e.path().extension() == ".png") pngs.push_back(e.path().string());
-    for (const auto& lang : fs::directory_iterator(fs::path(runtime) / "local", ec))
-        if (lang.is_directory())
-            for (const auto& e : fs::directory_iterator(lang.path(), ec))
-                if (e.path().extension() == ".png") pngs.push_back(e.path().string());
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(runtime) / "sound", ec))
-        if (e.path().extension() == ".wav") wavs.push_back(e.path().string());
-
-    // Three rounds each; the fastest is the figure (the first round is the one start-up saw).
-    double pngBytes = 0, pngFirst = 0, pngBest = 1e9, wavFirst = 0, wavBest = 1e9;
-    int loaded = 0;
-    for (int round = 0; round < 3; ++round) {
-        pngBytes = 0;
-        const double p0 = Wall();
-        for (const std::string& f : pngs) {
-            PngImage image;
-            if (DecodePngFile(f, &image)) pngBytes += static_cast<double>(image.Rgba.size());
-        }
-        const double p = Wall() - p0;
-        if (round == 0) pngFirst = p;
-        pngBest = std::min(pngBest, p);
-
-        // The WAV path is the platform's own: read, check, decode and hand to OpenAL, on a
-        // device that is never played.
-        AudioUseLoopback(AudioLoopbackAvailable() ? 44100 : 0);
-        double w = 0;
-        loaded = 0;
-        if (AudioInit()) {
-            const double w0 = Wall();
-            for (const std::string& f : wavs)
-                loaded += AudioStreamCreateFile(f) ? 1 : 0;
-            w = Wall() - w0;
-            AudioFree();
-        }
-        AudioUseLoopback(0);
-        if (round == 0) wavFirst = w;
-        wavBest = std::min(wavBest, w);
-    }
-
-    std::printf("\nDecoding only the same files (warm file cache)\n");
-    std::printf("  %zu PNG files (%.1f MB of RGBA), %d of %zu WAV files loaded\n", pngs.size(),
-                pngBytes / 1e6, loaded, wavs.size());
-    Row("PNG decode (DecodePngFile): best of 3 / first",
-        Fmt("%.1f / %.1f ms", pngBest * 1e3, pngFirst * 1e3));
-    Row("WAV load (AudioStreamCreateFile): best of 3 / first",
-        Fmt("%.1f / %.1f ms", wavBest * 1e3, wavFirst * 1e3));
-    Row("start-up minus the best decoding", Fmt("%.1f ms", (startupTotal - pngBest - wavBest) * 1e3));
 }
 
 } // namespace bench
