@@ -108,7 +108,7 @@ printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' >"$game/options.ini
 (cd "$game" && exec wine velmo.exe >"$work/velmo.out" 2>&1) &
 pid=$!
 window=$(bash "$here/scripts/wait-for-window.sh" Velmo 30 500x500) ||
-  { kill $pid 2>/dev/null; fail "no 500 x 500 window titled Velmo appeared"; }
+  { kill $pid 2>/dev/null || true; fail "no 500 x 500 window titled Velmo appeared"; }
 echo "window:$window"
 # The window shows MAINICON: Wine hands the window class's large and small icons to X.
 icons=$(xprop -id "$(awk '{print $1}' <<<"$window")" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
