@@ -53,7 +53,7 @@ function(velmo_web_pages)
     COMMENT "Packing the runtime folder's content for the pages"
     VERBATIM)
   set(pages)
-  foreach(page index.html replay.html)
+  foreach(page index.html replay.html cannot-start.js)
     add_custom_command(
       OUTPUT ${VELMO_WEB_SITE_DIR}/${page}
       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/web/${page} ${VELMO_WEB_SITE_DIR}/${page}

@@ -12,6 +12,8 @@
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at
 #    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
 #  - gives replay.html a malformed script, which must end with exit code 2, as on Linux;
+#  - hides the game's page for a minute, loses and restores its WebGL context, and starts it
+#    without WebGL, without its data or its program: it pauses, comes back, or says why;
 #  - runs the bench page briefly: no heap allocation per loop pass in the page.
 # Pictures of what the browser showed are left in build-wasm/browser/ to look at.
 set -euo pipefail
@@ -103,6 +105,10 @@ for check in "${checks[@]}"; do
   [[ "$audio" == audio=running ]] || fail "$name: the page's sound is not running ($audio)"
   [[ -z "$gesture" || "$before" == before=suspended ]] || fail "$name: sound ran before the first click ($before)"
 done
+
+echo "== the page hidden, its GL context lost, a start that fails (tests/web/lifecycle_checks.py)"
+timeout 900 python3 "$here/tests/web/lifecycle_checks.py" "$base" "$shown/lifecycle" ||
+  fail "the page does not live through a hidden minute, a lost context or a failed start"
 
 for p in "${pids[@]}"; do wait "$p" || fail "a Linux replay ended with an error"; done
 echo "== the story scripts in the browser"

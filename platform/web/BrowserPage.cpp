@@ -5,8 +5,10 @@
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 #endif
 
 #include "platform/Files.h"
@@ -129,7 +131,84 @@ namespace {
 
 bool (*Pass)() = nullptr;
 
+// The page away: see PauseWhileAway.
+bool (*Restore)() = nullptr;  // rebuilds what the GL held; null until PauseWhileAway
+bool Hidden = false;          // the page is hidden, as its visibility events last said
+bool Paused = false;          // no pass runs
+bool RestoreDue = false;      // the context came back; what the GL held is yet to be rebuilt
+uint64_t AwayCounts = 0;      // SDL counter units the page has been paused, in all
+uint64_t LastReading = 0;     // the latest PageCounter value handed out
+bool SoundSuspended = false;  // the pause suspended a running AudioContext, to resume after
+bool Resumed = false;         // the pause is over; the page's clock goes on from the next reading
+
+// SDL's audio plays through one AudioContext; a hidden page must not go on sounding, and the
+// mix must not run on past the game.
+void SuspendSound(bool suspend) {
+    if (suspend == SoundSuspended) return;
+    SoundSuspended = EM_ASM_INT({
+        var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+        if (!audio) return 0;
+        if ($0) {
+            if (audio.state !== 'running') return 0;
+            audio.suspend();
+            return 1;
+        }
+        audio.resume();
+        return 0;
+    }, suspend);
+}
+
+void Pause() {
+    if (Paused) return;
+    Paused = true;
+    SuspendSound(true);
+}
+
+void Resume() {
+    Paused = false;
+    Resumed = true;
+    SuspendSound(false);
+}
+
+bool ContextLost() {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    return context && emscripten_is_webgl_context_lost(context);
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    Hidden = e->hidden;
+    if (Hidden) Pause(); // a hidden page gets no display frames to notice it in
+    return EM_FALSE;
+}
+
+// Taking the loss (preventing its default) is what lets the browser give the context back.
+EM_BOOL OnContextLost(int, const void*, void*) {
+    Pause();
+    return EM_TRUE;
+}
+
+EM_BOOL OnContextRestored(int, const void*, void*) {
+    RestoreDue = true;
+    return EM_TRUE;
+}
+
+// Whether this display frame's pass may run; pauses and resumes the page as it comes and goes.
+bool PageHere() {
+    if (!Restore) return true;
+    if (Hidden || ContextLost()) {
+        Pause();
+        return false;
+    }
+    if (RestoreDue) {
+        if (!Restore()) return false;
+        RestoreDue = false;
+    }
+    if (Paused) Resume();
+    return true;
+}
+
 void BrowserFrame() {
+    if (!PageHere()) return;
     if (Pass()) return;
     emscripten_cancel_main_loop();
     emscripten_force_exit(0);
@@ -137,8 +216,40 @@ void BrowserFrame() {
 
 } // namespace
 
+void PauseWhileAway(bool (*restore)()) {
+    Restore = restore;
+    EmscriptenVisibilityChangeEvent status;
+    if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) Hidden = status.hidden;
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
+    emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_TRUE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_TRUE, OnContextRestored);
+}
+
+uint64_t PageCounter() {
+    // While paused nothing steps; a reading then is where the pause began. The first reading
+    // after it is that again, so the pass that ends the pause runs no step the one before it had
+    // not earned: it shows the game at the moment it stopped.
+    if (Paused) return LastReading;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (Resumed) {
+        AwayCounts = now - LastReading;
+        Resumed = false;
+    }
+    LastReading = now - AwayCounts;
+    return LastReading;
+}
+
+uint32_t PageTicks() {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t awayMs = freq ? AwayCounts / freq * 1000 + AwayCounts % freq * 1000 / freq : 0;
+    return SDL_GetTicks() - static_cast<uint32_t>(awayMs);
+}
+
 void RunBrowserPasses(bool (*pass)(), bool unpaced) {
     Pass = pass;
+    // The page's own script tells a start that failed (main came back without passes) from one
+    // that runs.
+    EM_ASM({ Module['velmoPassesStarted'] = true; });
     emscripten_set_main_loop(BrowserFrame, 0, 0);
     if (unpaced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     // Back to the browser; what main had on its stack stays where it is.

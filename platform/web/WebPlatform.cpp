@@ -12,4 +12,11 @@ void WebPlatform::SwapWindowBuffers() {
     SdlPlatform::SwapWindowBuffers();
 }
 
-void WebPlatform::RunPasses(bool (*pass)()) { RunBrowserPasses(pass, false); }
+void WebPlatform::RunPasses(bool (*pass)()) {
+    PauseWhileAway(WebGlRestore);
+    RunBrowserPasses(pass, false);
+}
+
+uint64_t WebPlatform::PerformanceCounter() { return PageCounter(); }
+
+uint32_t WebPlatform::TickCount() { return PageTicks(); }

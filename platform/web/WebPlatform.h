@@ -16,4 +16,8 @@ public:
     // A page keeps no settings folder of its player's; its query string plays that part.
     std::string UserConfigDir() override { return {}; }
     void RunPasses(bool (*pass)()) override;
+    // The page's clock, which stands still while the page is away (hidden, or its GL context
+    // lost): the game goes on from where it was when the player comes back.
+    uint64_t PerformanceCounter() override;
+    uint32_t TickCount() override;
 };

@@ -122,13 +122,13 @@ class WebSocket:
 
 
 class Browser:
-    def __init__(self, timeout, gesture=False):
+    def __init__(self, timeout, gesture=False, flags=()):
         self.deadline = time.monotonic() + timeout
         exe = os.environ.get("VELMO_CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
         if not exe:
             raise SystemExit("chromium.py: no chromium on PATH (Debian package chromium)")
         self.profile = tempfile.mkdtemp(prefix="velmo-chromium-")
-        flags = FLAGS + [f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
+        flags = FLAGS + list(flags) + [f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
         if not gesture:
             flags.append("--autoplay-policy=no-user-gesture-required")
         if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -324,4 +324,5 @@ def main():
         b.close()
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

@@ -2,12 +2,16 @@
 // story frames use (strips, fans, polygons, quad strips, nested and compile-and-execute lists,
 // the texture matrix, additive blending, an untextured draw), drawn with the same code through
 // the system's GL and through the web GL on ES 2.0; the RGBA pixels go to standard output for
-// gles2-scene.sh to compare. Exit 77: no context of the kind asked for.
+// gles2-scene.sh to compare. Exit 77: no context of the kind asked for. With --restore the web GL
+// build draws the frame once, throws its context away for a new one, as a browser does when it
+// loses a WebGL context and gives it back, lets the layer rebuild what the old one held and
+// draws the frame again with the same texture name: that frame is the one written.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #ifdef VELMO_WEBGL_SCENE
@@ -98,7 +102,7 @@ void Draw(GLuint texture) {
 
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 77;
 #ifdef VELMO_WEBGL_SCENE
@@ -129,6 +133,19 @@ int main(int, char**) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, 64, 32, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
     Draw(texture);
+#ifdef VELMO_WEBGL_SCENE
+    if (argc > 1 && std::string(argv[1]) == "--restore") {
+        WebGlEndFrame();
+        SDL_GL_DeleteContext(context);
+        context = SDL_GL_CreateContext(window);
+        if (!context) return 77;
+        if (!WebGlRestore()) return 1;
+        Draw(texture);
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
     std::vector<uint8_t> frame(kSide * kSide * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());

@@ -1,6 +1,12 @@
 #include "platform/web/gl/GlesBackend.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 // The emscripten_gl names reach WebGL even though the front defines the gl names itself.
@@ -123,6 +129,37 @@ struct Applied {
 
 GLuint TexturedProgram = 0, ColourProgram = 0;
 
+// What the ES side was given beyond the programs and the buffer, kept because a lost context
+// forgets it all and a restored one starts empty: every texture with its pixels and parameters
+// (the game's texture names are ours, the ES names behind them new after every restore), and
+// the state set outside a batch.
+struct TextureLevel {
+    int Width = 0, Height = 0;
+    std::unique_ptr<uint8_t[]> Rgba; // tightly packed rows; null: no memory was left to keep them
+};
+struct TextureRecord {
+    GLuint Es = 0;                                    // the ES name in the current context
+    std::vector<TextureLevel> Levels;                 // by level; no pixels: never given
+    std::vector<std::pair<GLenum, GLint>> Parameters; // each name once, its latest value
+};
+std::vector<TextureRecord> Textures; // texture n is Textures[n - 1]
+bool DepthTest = false;
+GLint ViewportBox[4] = {0, 0, 0, 0};
+bool ViewportSet = false;
+std::vector<std::pair<GLenum, GLint>> PixelStores; // each name once, its latest value
+
+void Remember(std::vector<std::pair<GLenum, GLint>>* list, GLenum name, GLint value) {
+    for (auto& entry : *list) {
+        if (entry.first == name) {
+            entry.second = value;
+            return;
+        }
+    }
+    list->emplace_back(name, value);
+}
+
+TextureRecord* Texture(uint32_t name) { return name && name <= Textures.size() ? &Textures[name - 1] : nullptr; }
+
 GLuint CompileShader(GLenum kind, const char* source) {
     const GLuint shader = ES(CreateShader)(kind);
     ES(ShaderSource)(shader, 1, &source, nullptr);
@@ -149,8 +186,17 @@ GLuint LinkProgram(GLuint vertex, const char* fragmentSource) {
 
 void BindForChange(GLuint texture) {
     if (Now.Texture == texture) return;
-    ES(BindTexture)(GL_TEXTURE_2D, texture);
+    const TextureRecord* t = Texture(texture);
+    ES(BindTexture)(GL_TEXTURE_2D, t ? t->Es : 0);
     Now.Texture = texture;
+}
+
+// One level of the texture bound.
+void Upload(int level, int width, int height, const uint8_t* rgba) {
+    // The rows are tightly packed whatever alignment the game set for its own uploads.
+    ES(PixelStorei)(GL_UNPACK_ALIGNMENT, 1);
+    ES(TexImage2D)(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    ES(PixelStorei)(GL_UNPACK_ALIGNMENT, 4);
 }
 
 } // namespace
@@ -211,21 +257,53 @@ void GlesDraw(const BatchState& state, const BatchVertex* vertices, int count) {
     ES(DrawArrays)(GL_TRIANGLES, 0, count);
 }
 
+bool GlesRestore() {
+    Now = Applied();
+    if (!GlesInit()) return false;
+    for (uint32_t name = 1; name <= Textures.size(); ++name) {
+        TextureRecord& t = Textures[name - 1];
+        t.Es = 0;
+        ES(GenTextures)(1, &t.Es);
+        Now.Texture = ~0u; // bind the new name
+        BindForChange(name);
+        for (size_t level = 0; level < t.Levels.size(); ++level) {
+            const TextureLevel& l = t.Levels[level];
+            if (l.Rgba) Upload(int(level), l.Width, l.Height, l.Rgba.get());
+        }
+        for (const auto& p : t.Parameters)
+            ES(TexParameteri)(GL_TEXTURE_2D, p.first, p.second);
+    }
+    GlesDepthTest(DepthTest);
+    if (ViewportSet) ES(Viewport)(ViewportBox[0], ViewportBox[1], ViewportBox[2], ViewportBox[3]);
+    for (const auto& p : PixelStores)
+        ES(PixelStorei)(p.first, p.second);
+    return true;
+}
+
 void GlesDepthTest(bool on) {
+    DepthTest = on;
     if (on)
         ES(Enable)(GL_DEPTH_TEST);
     else
         ES(Disable)(GL_DEPTH_TEST);
 }
 
-void GlesViewport(int x, int y, int width, int height) { ES(Viewport)(x, y, width, height); }
+void GlesViewport(int x, int y, int width, int height) {
+    const GLint box[4] = {x, y, width, height};
+    std::copy(box, box + 4, ViewportBox);
+    ViewportSet = true;
+    ES(Viewport)(x, y, width, height);
+}
 
 void GlesClear(uint32_t mask, const float colour[4]) {
     ES(ClearColor)(colour[0], colour[1], colour[2], colour[3]);
     ES(Clear)(mask & (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
-void GlesPixelStore(uint32_t name, int value) { ES(PixelStorei)(name, value); }
+void GlesPixelStore(uint32_t name, int value) {
+    Remember(&PixelStores, name, value);
+    ES(PixelStorei)(name, value);
+}
 
 void GlesFinish() { ES(Finish)(); }
 
@@ -234,9 +312,11 @@ void GlesReadPixels(int x, int y, int width, int height, uint32_t format, uint32
 }
 
 uint32_t GlesGenTexture() {
-    GLuint name = 0;
-    ES(GenTextures)(1, &name);
-    return name;
+    TextureRecord t;
+    ES(GenTextures)(1, &t.Es);
+    if (t.Es == 0) return 0; // the context gives no texture: neither do we
+    Textures.push_back(std::move(t));
+    return uint32_t(Textures.size());
 }
 
 int GlesMaxTextureSize() {
@@ -246,14 +326,25 @@ int GlesMaxTextureSize() {
 }
 
 void GlesTexImage(uint32_t texture, int level, int width, int height, const uint8_t* rgba) {
+    TextureRecord* t = Texture(texture);
+    if (!t || level < 0 || width < 1 || height < 1) return;
+    if (t->Levels.size() <= size_t(level)) t->Levels.resize(size_t(level) + 1);
+    TextureLevel& l = t->Levels[size_t(level)];
+    l.Width = width;
+    l.Height = height;
+    // Start-up work. Without the memory to keep a copy the texture is drawn all the same; only a
+    // restored context would have it without pixels.
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    l.Rgba.reset(new (std::nothrow) uint8_t[bytes]);
+    if (l.Rgba) std::memcpy(l.Rgba.get(), rgba, bytes);
     BindForChange(texture);
-    // The rows are tightly packed whatever alignment the game set for its own uploads.
-    ES(PixelStorei)(GL_UNPACK_ALIGNMENT, 1);
-    ES(TexImage2D)(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    ES(PixelStorei)(GL_UNPACK_ALIGNMENT, 4);
+    Upload(level, width, height, rgba);
 }
 
 void GlesTexParameter(uint32_t texture, uint32_t name, int value) {
+    TextureRecord* t = Texture(texture);
+    if (!t) return;
+    Remember(&t->Parameters, name, value);
     BindForChange(texture);
     ES(TexParameteri)(GL_TEXTURE_2D, name, value);
 }

@@ -25,6 +25,10 @@ struct BatchState {
 };
 
 bool GlesInit();
+// After the context was lost and restored: makes the programs and the buffer again and gives the
+// new context every texture (pixels and parameters, under the same names) and the depth test,
+// viewport and pixel store it was given. false when the context cannot do it.
+bool GlesRestore();
 void GlesDraw(const BatchState& state, const BatchVertex* vertices, int count); // as triangles
 void GlesDepthTest(bool on);
 void GlesViewport(int x, int y, int width, int height);
@@ -32,7 +36,7 @@ void GlesClear(uint32_t mask, const float colour[4]);
 void GlesPixelStore(uint32_t name, int value);
 void GlesFinish(); // returns once everything drawn so far is done
 void GlesReadPixels(int x, int y, int width, int height, uint32_t format, uint32_t type, void* pixels);
-uint32_t GlesGenTexture();
+uint32_t GlesGenTexture(); // names count from 1 and stay the same across a restore
 int GlesMaxTextureSize(); // pixels a side
 // Uploads one level of an 8-bit RGBA texture, tightly packed.
 void GlesTexImage(uint32_t texture, int level, int width, int height, const uint8_t* rgba);

@@ -30,6 +30,14 @@ bool WebGlInit() {
     return Ready;
 }
 
+bool WebGlRestore() {
+    if (!Ready) return false;
+    // A batch begun in the lost context is not drawn in the new one: the frame it belonged to
+    // was never shown.
+    S->Batch.clear();
+    return GlesRestore();
+}
+
 void WebGlEndFrame() {
     if (!Ready) return;
     Flush();

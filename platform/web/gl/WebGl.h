@@ -11,6 +11,14 @@
 // cannot do it (the game then has nothing to draw with).
 bool WebGlInit();
 
+// After the context was lost and then restored (the browser drops WebGL contexts when a phone
+// sleeps, a tab waits in the background or the GPU resets): gives the new context everything the
+// old one held, the shader programs, the vertex buffer, every texture with its pixels and
+// parameters under the names the game has, the depth test, viewport and pixel store. Display
+// lists, matrices and the rest of the GL 1.1 state live on the CPU and go on as they were, so
+// the game draws on unchanged. false when the context cannot do it.
+bool WebGlRestore();
+
 // Before every buffer swap: draws what is still batched.
 void WebGlEndFrame();
 
