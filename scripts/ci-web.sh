@@ -85,6 +85,7 @@ checks=(
   "scene|?Local=en&Logo=0||500x500|1000|"
   "esc-menu|?Local=en&Logo=0|esc|500x500|1000|"
   "ru-150|?local=ru&SCREEN=150&Logo=0||750x750|1000|"
+  "uk-intro|?Local=uk&Logo=1||500x500|50|"
   "bad-size|?Local=en&Logo=0&Screen=abc||500x500|1000|"
   "first-click|?Local=en&Logo=0|250,250|500x500|1000|gesture"
   "no-such-language|?Local=zz&Logo=0||500x500|1000|"

@@ -70,6 +70,11 @@ for f in velmo.exe velmo-replay.exe options.ini README.txt LICENSE.txt COPYRIGHT
   sound/music/beat1.wav local/languages.txt local/en/main.ini; do
   [[ -f "$pkg/$f" ]] || fail "the zip has no velmo/$f"
 done
+while read -r lang; do # every language of the menu, whole
+  for f in main.ini game.ini font.png font.txt title.png; do
+    [[ -f "$pkg/local/$lang/$f" ]] || fail "the zip has no velmo/local/$lang/$f"
+  done
+done <"$pkg/local/languages.txt"
 dump=$(i686-w64-mingw32-objdump -p "$pkg/velmo.exe")
 grep -q 'Subsystem.*(Windows GUI)' <<<"$dump" || fail "velmo.exe is not a GUI program"
 grep -q 'Subsystem.*(Windows CUI)' <<<"$(i686-w64-mingw32-objdump -p "$pkg/velmo-replay.exe")" ||
