@@ -135,6 +135,10 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, int width, int hei
     return true;
 }
 
+bool Writable(int width, int height, const uint8_t* rgba) {
+    return width > 0 && height > 0 && width <= kPngMaxSide && height <= kPngMaxSide && rgba;
+}
+
 } // namespace
 
 bool DecodePngMemory(const uint8_t* data, size_t size, PngImage* out) {
@@ -163,14 +167,20 @@ bool DecodePngFile(const std::string& path, PngImage* out) {
     return DecodePngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
 }
 
-bool WritePngFile(const std::string& path, int width, int height, const uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide || !rgba) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+bool WritePngStream(std::FILE* file, int width, int height, const uint8_t* rgba) {
+    if (!Writable(width, height, rgba) || !file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const bool ok = info && Encode(png, info, file, width, height, rgba);
     png_destroy_write_struct(&png, &info);
+    return std::fflush(file) == 0 && ok;
+}
+
+bool WritePngFile(const std::string& path, int width, int height, const uint8_t* rgba) {
+    if (!Writable(width, height, rgba)) return false; // no empty file is left behind
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool ok = WritePngStream(file, width, height, rgba);
     return std::fclose(file) == 0 && ok;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,5 @@ bool DecodePngFile(const std::string& path, PngImage* out);
 // Writes width × height pixels, R G B A, top row first, as an 8-bit RGBA file (colour type 6).
 // False, printing nothing, when the file cannot be written.
 bool WritePngFile(const std::string& path, int width, int height, const uint8_t* rgba);
+// The same into a file already open for writing, which stays open (flushed).
+bool WritePngStream(std::FILE* file, int width, int height, const uint8_t* rgba);

@@ -4,12 +4,19 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <vector>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "platform/Files.h"
 #include "platform/GlAttributes.h"
@@ -24,9 +31,68 @@ constexpr uint64_t kFramesPerWait = 8;
 // as the largest client area (500 units at scale 3) and every frame uses its lower left corner.
 constexpr int kSurfaceSide = 1500;
 
-void DefaultScriptError(int line, const std::string& text) {
-    std::fprintf(stderr, "velmo-replay: script line %d is malformed: %s\n", line, text.c_str());
-    std::exit(2);
+std::string ScriptLineNote(int line, const std::string& note) {
+    return "script line " + std::to_string(line) + " is malformed: " + note;
+}
+
+// "/" and "\" both separate the parts of a shot's name, as they do in the game's paths.
+constexpr const char* kSeparators = "/\\";
+
+// A shot names a file inside the output folder: no absolute path, no drive, no ".." (nor any
+// other part of dots only, which Windows trims to one of those).
+bool StaysInside(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'))
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of(kSeparators, start);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(start, end - start);
+        if (part.size() >= 2 && part.find_first_not_of('.') == std::string::npos) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Opens outDir/name for writing without following a symbolic link anywhere below outDir (the
+// folder itself is the caller's to choose). A FIFO without a reader or a device refuses instead
+// of blocking. Null with errno set when it cannot be opened; ELOOP means a link was in the way.
+std::FILE* OpenInside(const std::string& outDir, const std::string& name) {
+#ifdef _WIN32
+    return std::fopen((outDir + "/" + name).c_str(), "wb");
+#else
+    int dir = open(outDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    size_t start = 0;
+    for (size_t end; dir >= 0 && (end = name.find_first_of(kSeparators, start)) != std::string::npos;
+         start = end + 1) {
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == ".") continue;
+        const int next = openat(dir, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info = {};
+        // A link to a folder is refused as "not a folder"; say what it is.
+        const int error =
+            next < 0 && fstatat(dir, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)
+                ? ELOOP
+                : errno;
+        close(dir);
+        dir = next;
+        errno = error;
+    }
+    if (dir < 0) return nullptr;
+    const std::string last = name.substr(start);
+    const int fd = last.empty()
+                       ? (errno = EISDIR, -1)
+                       : openat(dir, last.c_str(),
+                                O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int error = errno;
+    close(dir);
+    errno = error;
+    if (fd < 0) return nullptr;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) close(fd);
+    return file;
+#endif
 }
 
 bool ParseNumber(std::istringstream& in, double* out) {
@@ -50,8 +116,19 @@ bool ParseTime(std::istringstream& in, uint64_t* out) {
 
 } // namespace
 
+std::string QuoteBriefly(const std::string& text) {
+    std::string out = text.substr(0, kMaxQuotedBytes);
+    for (char& c : out)
+        if (c < 32 || c > 126) c = '?';
+    if (text.size() > kMaxQuotedBytes) out += "...";
+    return out;
+}
+
 ScriptedPlatform::ScriptedPlatform(const ScriptedOptions& options, std::istream* script)
-    : ScriptError(DefaultScriptError), Options(options), Script(script) {
+    : Options(options), Script(script) {
+    ScriptError = [this](int line, const std::string& note) {
+        Stop(kReplayExitBadInput, ScriptLineNote(line, note));
+    };
     if (Options.Fps < 1) Options.Fps = 1;
     Options.OutDir = AbsolutePath(Options.OutDir);
     Options.Dir = AbsolutePath(Options.Dir);
@@ -74,6 +151,9 @@ bool ScriptedPlatform::CreateMainWindow(const char* title) {
 #ifndef _WIN32
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 #endif
+    // Nothing here reads SDL's events, so SDL's own SIGINT and SIGTERM handlers would turn a stop
+    // into a quit event no one sees; the replay driver catches the signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!SdlStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         SdlStarted = true;
@@ -175,6 +255,11 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
         } else if (ok && what == "shot") {
             ok = static_cast<bool>(in >> e.File);
             e.What = Event::Shot;
+            e.Line = number;
+            if (ok && !StaysInside(e.File)) {
+                ScriptError(number, "a shot stays inside the output folder: " + QuoteBriefly(raw));
+                return false;
+            }
         } else if (ok && what == "state") {
             e.What = Event::State;
         } else {
@@ -191,7 +276,7 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
             NextEvery = 0;
             ReadingClosed = true; // the pass that reads it answers with its first line
         }
-        if (!ok) ScriptError(number, raw);
+        if (!ok) ScriptError(number, QuoteBriefly(raw));
         return false; // takes effect at once; nothing to queue
     } else if (word == "end") {
         ok = ParseTime(in, &e.Time);
@@ -202,7 +287,7 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
     std::string rest;
     if (ok && (in >> rest)) ok = false;
     if (!ok) {
-        ScriptError(number, raw);
+        ScriptError(number, QuoteBriefly(raw));
         return false;
     }
     Pending = e;
@@ -210,18 +295,37 @@ bool ScriptedPlatform::ParseLine(const std::string& raw, int number) {
     return true;
 }
 
+bool ScriptedPlatform::ReadLine(std::string* line) {
+    line->clear();
+    std::streambuf& in = *Script->rdbuf();
+    constexpr int kEnd = std::char_traits<char>::eof();
+    int c = kEnd;
+    while ((c = in.sbumpc()) != kEnd && c != '\n') {
+        // One byte past the limit is enough to know, but a CR may still come before the LF.
+        if (line->size() > kMaxScriptLine || (line->size() == kMaxScriptLine && c != '\r')) {
+            ++LineNumber;
+            ScriptError(LineNumber,
+                        "longer than " + std::to_string(kMaxScriptLine) + " bytes: " + QuoteBriefly(*line));
+            return false; // the rest of the line is never read, so the script ends here
+        }
+        line->push_back(static_cast<char>(c));
+    }
+    if (c == kEnd && line->empty()) return false;
+    ++LineNumber;
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return true;
+}
+
 bool ScriptedPlatform::ReadNextEvent() {
-    while (!HavePending && !ScriptDone && !ReadingClosed) {
-        std::string line;
-        if (!std::getline(*Script, line)) {
+    while (!HavePending && !ScriptDone && !ReadingClosed && !Stopping) {
+        if (!ReadLine(&LineBuffer)) {
             ScriptDone = true;
+            if (StopCheck) StopCheck(); // a signal or a read error ends the input too
             break;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ++LineNumber;
-        ParseLine(line, LineNumber);
+        ParseLine(LineBuffer, LineNumber);
     }
-    return HavePending;
+    return HavePending && !Stopping;
 }
 
 void ScriptedPlatform::Deliver(const Event& e) {
@@ -252,7 +356,7 @@ void ScriptedPlatform::Deliver(const Event& e) {
         Queue.push_back(out);
         break;
     case Event::Close: PostClose(); break;
-    case Event::Shot: ShotsDue.push_back(e.File); break;
+    case Event::Shot: ShotsDue.push_back({e.File, e.Line}); break;
     case Event::State: ++StatesDue; break;
     case Event::End:
         HaveEnd = true;
@@ -266,6 +370,7 @@ void ScriptedPlatform::BeginPass() {
     if (!ManualClock) ClockNow = PassCount * 1000ull / static_cast<uint64_t>(Options.Fps);
     ++PassCount;
     if (ClockNow > previous && ClockListener) ClockListener(previous, ClockNow);
+    if (StopCheck && !Stopping) StopCheck();
 
     // A driver on the other end of a pipe waits for the answer to a state or shot line before it
     // writes the next line: reading on would wait for that line in turn. So a line that asks for
@@ -297,12 +402,25 @@ void ScriptedPlatform::EndPass() {
             NextEvery += EveryMs;
     int lines = StatesDue + (every ? 1 : 0);
     StatesDue = 0;
-    for (; lines > 0; --lines) {
+    for (; lines > 0 && !OutputLost; --lines) {
         line = StateProvider ? StateProvider() : std::string("{}");
-        std::fputs(line.c_str(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        line += '\n';
+        // A reader that went away (SIGPIPE ignored) or a full disk ends the run: its answers are lost.
+        if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) {
+            OutputLost = true;
+            Stop(kReplayExitLostOutput,
+                 std::string("cannot write state lines to standard output: ") + std::strerror(errno));
+        }
     }
+}
+
+void ScriptedPlatform::Stop(int exitCode, const std::string& message) {
+    if (Stopping) return;
+    Stopping = true;
+    Exit = exitCode;
+    std::fprintf(stderr, "velmo-replay: %s\n", message.c_str());
+    std::fflush(stderr);
+    PostClose();
 }
 
 void ScriptedPlatform::PostClose() {
@@ -326,7 +444,7 @@ void ScriptedPlatform::ReadFrame(std::string* rgba) const {
     glReadPixels(0, 0, ClientW, ClientH, GL_RGBA, GL_UNSIGNED_BYTE, &(*rgba)[0]);
 }
 
-bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
+bool ScriptedPlatform::SaveFramePng(std::FILE* file) const {
     if (ClientW <= 0 || ClientH <= 0) return false;
     std::string rgba;
     ReadFrame(&rgba);
@@ -338,15 +456,39 @@ bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
     for (int y = 0; y < ClientH / 2; ++y)
         std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row,
                          rgba.begin() + (ClientH - 1 - y) * row);
-    return WritePngFile(path, ClientW, ClientH, reinterpret_cast<const uint8_t*>(rgba.data()));
+    return WritePngStream(file, ClientW, ClientH, reinterpret_cast<const uint8_t*>(rgba.data()));
+}
+
+bool ScriptedPlatform::SaveFramePng(const std::string& path) const {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool ok = SaveFramePng(file);
+    return std::fclose(file) == 0 && ok;
+}
+
+void ScriptedPlatform::SaveShot(const Shot& shot) {
+    errno = 0;
+    std::FILE* file = OpenInside(Options.OutDir, shot.File);
+    if (!file && errno == ELOOP) {
+        ScriptError(shot.Line,
+                    "a shot follows no symbolic link in the output folder: " + QuoteBriefly(shot.File));
+        return;
+    }
+    bool ok = file && SaveFramePng(file);
+    int error = errno;
+    if (file && std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok)
+        Stop(kReplayExitLostOutput, "cannot write shot " + Options.OutDir + "/" + shot.File + ": " +
+                                        std::strerror(error ? error : EIO));
 }
 
 void ScriptedPlatform::SwapWindowBuffers() {
     while (!ShotsDue.empty()) {
-        std::string path = ShotsDue.front();
+        SaveShot(ShotsDue.front());
         ShotsDue.pop_front();
-        if (!path.empty() && !IsAbsolutePath(path)) path = Options.OutDir + "/" + path;
-        SaveFramePng(path);
     }
     if (!Window) return;
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(Window));

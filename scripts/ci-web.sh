@@ -11,7 +11,8 @@
 #  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at
 #    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
-#  - gives replay.html a malformed script, which must end with exit code 2, as on Linux;
+#  - gives replay.html a malformed script, which must end with exit code 2, as on Linux, and
+#    the inputs it must refuse or take as Linux does (tests/web/replay-page.sh);
 #  - hides the game's page for a minute, loses and restores its WebGL context, and starts it
 #    without WebGL, without its data or its program: it pauses, comes back, or says why;
 #  - runs the bench page briefly: no heap allocation per loop pass in the page.
@@ -143,6 +144,8 @@ grep -q 'script line 2 is malformed' "$work/malformed.txt" || fail "the malforme
 [[ "$(tail -1 "$work/malformed.txt")" == "velmo-replay: done 2" ]] ||
   fail "a malformed script ended with: $(tail -1 "$work/malformed.txt")"
 echo "reported, exit code 2"
+echo "== the replay page's inputs"
+bash "$here/tests/web/replay-page.sh" "$base" "$work/www" "$linux"
 echo "== the bench page"
 # Short counts (the README's figures come from scripts/web-bench.sh); the scene must run without a
 # heap allocation per loop pass in the page as natively.

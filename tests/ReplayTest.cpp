@@ -7,15 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/PngImage.h"
+#include "platform/ScriptedPlatform.h"
 #include "tests/ReplaySupport.h"
 #include "tests/TestSupport.h"
 
@@ -69,7 +72,7 @@ namespace {
 // answering fails the test within seconds and is killed, so it cannot hang the suite.
 class PipedReplay {
 public:
-    explicit PipedReplay(const std::string& dir) {
+    explicit PipedReplay(const std::string& dir, const std::vector<std::string>& extraArgs = {}) {
         int in[2], out[2];
         if (pipe2(in, O_CLOEXEC) != 0) return;
         if (pipe2(out, O_CLOEXEC) != 0) {
@@ -78,16 +81,20 @@ public:
             return;
         }
         SavedPipeSignal = signal(SIGPIPE, SIG_IGN); // a replay that died must fail a write, not us
-        const std::string outDir = dir + "/out", errPath = dir + "/stderr.txt";
-        const char* argv[] = {VELMO_REPLAY,   "--dir", dir.c_str(), "--out",
-                              outDir.c_str(), "--fps", "20",        nullptr};
+        const std::string outDir = dir + "/out";
+        ErrPath = dir + "/stderr.txt";
+        std::vector<const char*> argv = {VELMO_REPLAY,   "--dir", dir.c_str(), "--out",
+                                         outDir.c_str(), "--fps", "20"};
+        for (const std::string& a : extraArgs)
+            argv.push_back(a.c_str());
+        argv.push_back(nullptr);
         Pid = fork();
         if (Pid == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (err >= 0) dup2(err, 2);
-            execv(VELMO_REPLAY, const_cast<char* const*>(argv));
+            execv(VELMO_REPLAY, const_cast<char* const*>(argv.data()));
             _exit(127);
         }
         close(in[0]);
@@ -109,9 +116,17 @@ public:
 
     bool Started() const { return Pid > 0; }
 
-    bool Send(const std::string& line) {
-        const std::string bytes = line + "\n";
+    bool Send(const std::string& line) { return SendBytes(line + "\n"); }
+    bool SendBytes(const std::string& bytes) {
         return write(ToReplay, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    void Signal(int signal) { kill(Pid, signal); }
+    // What the replay has written to standard error so far.
+    std::string Err() const {
+        std::ifstream in(ErrPath);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
     }
 
     // The next line the replay writes; false when none comes within the time-out or its output
@@ -155,6 +170,7 @@ public:
 private:
     pid_t Pid = -1;
     int ToReplay = -1, FromReplay = -1;
+    std::string ErrPath;
     std::string Pending; // read but not yet handed out
     void (*SavedPipeSignal)(int) = SIG_ERR;
 };
@@ -223,4 +239,171 @@ TEST(Replay, ADriverOnPipesGetsEachAnswerBeforeWritingTheNextLine) {
     const ReplayResult fromFile = RunReplay(dir, script, "--fps 20");
     ASSERT_EQ(fromFile.ExitCode, 0) << fromFile.Err;
     EXPECT_EQ(fromFile.States, answers);
+}
+
+namespace {
+
+// A WAV whose header counts exactly the bytes that follow it: the file was completed.
+bool WavIsComplete(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 44) return false;
+    auto field = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return v;
+    };
+    return field(4) == bytes.size() - 8 && field(40) == bytes.size() - 44;
+}
+
+size_t LineCount(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+// SIGINT and SIGTERM stop the run at once with 128 + the signal's number, whether the replay is
+// busy playing towards a far end or waiting on its pipe for the next line; the answers written so
+// far have all arrived and the WAV is complete.
+TEST(Replay, StopSignalsEndTheRunWithTheirOwnExitCode) {
+    const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\nLogo=0\n");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        for (const bool waiting : {false, true}) {
+            const std::string wav = dir + "/stop.wav";
+            PipedReplay replay(dir, {"--audio", wav});
+            ASSERT_TRUE(replay.Started());
+            ASSERT_TRUE(replay.Send("at 0 state"));
+            std::string line;
+            ASSERT_TRUE(replay.Answer(&line, kFirstAnswerSeconds));
+            if (!waiting) {
+                ASSERT_TRUE(replay.Send("end 999999999999999"));
+            }
+            usleep(300000); // well inside its wait, or its play
+            replay.Signal(signal);
+            EXPECT_EQ(replay.Finish(10), 128 + signal) << "signal " << signal << (waiting ? ", waiting" : "");
+            const std::string err = replay.Err();
+            EXPECT_EQ(LineCount(err), 1u) << err;
+            EXPECT_NE(err.find(signal == SIGINT ? "SIGINT" : "SIGTERM"), std::string::npos) << err;
+            EXPECT_TRUE(WavIsComplete(wav)) << "signal " << signal;
+        }
+    }
+}
+
+// A script line that passes the limit is refused at once, without waiting for the rest of it,
+// and the message quotes only its start.
+TEST(Replay, AnOverlongLineIsRefusedAsSoonAsItPassesTheLimit) {
+    const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\nLogo=0\n");
+    PipedReplay replay(dir);
+    ASSERT_TRUE(replay.Started());
+    ASSERT_TRUE(replay.Send("at 0 state"));
+    std::string line;
+    ASSERT_TRUE(replay.Answer(&line, kFirstAnswerSeconds));
+    ASSERT_TRUE(replay.SendBytes("at 100 move 5 5 #" + std::string(2 * kMaxScriptLine, 'x'))); // no line end
+    EXPECT_EQ(replay.Finish(10), 2);
+    const std::string err = replay.Err();
+    EXPECT_EQ(LineCount(err), 1u) << err;
+    EXPECT_NE(err.find("script line 2"), std::string::npos) << err;
+    EXPECT_LT(err.size(), 200u) << err;
+}
+
+namespace {
+
+struct ShellRun {
+    int ExitCode = -1;
+    std::string Err;
+};
+
+// velmo-replay with the arguments and redirections given as shell words (bash), bounded in time:
+// a replay that does not end on its own within a minute is killed (exit code 137).
+ShellRun RunShell(const std::string& dir, const std::string& words, const std::string& script) {
+    const std::string scriptPath = dir + "/script.txt", errPath = dir + "/stderr.txt";
+    std::ofstream(scriptPath) << script;
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen timeout -s KILL 60 bash -c \"$(cat <<'EOF'\n"
+                            "replay='" VELMO_REPLAY "' dir='" +
+                            dir + "' script='" + scriptPath + "'\n" + words + "\nEOF\n)\" 2>'" + errPath +
+                            "'";
+    ShellRun r;
+    const int status = std::system(cmd.c_str());
+    r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errPath);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.Err = ss.str();
+    return r;
+}
+
+} // namespace
+
+// A shot names a file inside the output folder: never one through a symbolic link there, even one
+// made to look like a plain name. Refused as a malformed line, and the file it aimed at is
+// untouched.
+TEST(Replay, AShotThroughASymbolicLinkIsRefused) {
+    const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\nLogo=0\n");
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "/elsewhere' && echo keep >'" + dir +
+                           "/elsewhere/x.png' && ln -s '" + dir + "/elsewhere/x.png' '" + dir +
+                           "/out/file.png' && ln -s '" + dir + "/elsewhere' '" + dir +
+                           "/out/folder' && mkdir '" + dir + "/out/real'")
+                              .c_str()),
+              0);
+    const struct {
+        const char* Shot;
+        int ExitCode;
+    } cases[] = {{"file.png", 2}, {"folder/x.png", 2}, {"../elsewhere/x.png", 2}, {"real/x.png", 0}};
+    for (const auto& c : cases) {
+        const ShellRun r = RunShell(dir, "\"$replay\" --dir \"$dir\" --out \"$dir/out\" \"$script\"",
+                                    std::string("at 0 shot ") + c.Shot + "\nend 100\n");
+        EXPECT_EQ(r.ExitCode, c.ExitCode) << c.Shot << ": " << r.Err;
+        EXPECT_EQ(LineCount(r.Err), c.ExitCode ? 1u : 0u) << c.Shot << ": " << r.Err;
+        std::ifstream kept(dir + "/elsewhere/x.png");
+        std::string text;
+        EXPECT_TRUE(std::getline(kept, text) && text == "keep") << c.Shot;
+    }
+    PngImage frame;
+    EXPECT_TRUE(DecodePngFile(dir + "/out/real/x.png", &frame));
+}
+
+// Output that cannot be written ends the run with exit code 1 (the script that cannot be read:
+// 2) and one line naming what was lost, instead of a silent success.
+TEST(Replay, LostOutputIsAnError) {
+    const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\nLogo=0\n");
+    // Root writes into any folder; the read-only case runs as nobody then.
+    const bool root = getuid() == 0;
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "/readonly' '" + dir + "/out/folder.png' && chmod 555 '" +
+                           dir + "/readonly' && chmod 755 '" + dir + "'")
+                              .c_str()),
+              0);
+    const std::string play = "\"$replay\" --dir \"$dir\" ", shot = "at 0 shot x.png\nend 100\n";
+    const struct {
+        const char* What;
+        std::string Words, Script;
+        int ExitCode;
+        const char* Named; // in the message
+    } cases[] = {
+        {"a missing folder", play + "--out \"$dir/missing\" \"$script\"", shot, 1, "missing/x.png"},
+        {"a read-only folder",
+         (root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + play +
+             "--out \"$dir/readonly\" \"$script\"",
+         shot, 1, "readonly/x.png"},
+        {"a full device", play + "--out /dev \"$script\"", "at 0 shot full\nend 100\n", 1, "/dev/full"},
+        {"a folder", play + "--out \"$dir/out\" \"$script\"", "at 0 shot folder.png\nend 100\n", 1,
+         "folder.png"},
+        {"a WAV in a missing folder", play + "--audio \"$dir/missing/x.wav\" \"$script\"", "end 100\n", 1,
+         "missing/x.wav"},
+        {"a WAV on a full device", play + "--audio /dev/full \"$script\"", "end 5000\n", 1, "/dev/full"},
+        {"a script that is a folder", play + "\"$dir/out\"", "", 2, "/out"},
+        {"state lines into a closed pipe",
+         "trap '' PIPE; " + play + "\"$script\" | true; exit ${PIPESTATUS[0]}",
+         "every 25 state\nend 999999999999\n", 1, "standard output"},
+        {"state lines into a closed standard output", play + "\"$script\" >&-", "at 0 state\nend 100\n", 1,
+         "standard output"},
+        {"state lines onto a full device", play + "\"$script\" >/dev/full", "at 0 state\nend 100\n", 1,
+         "standard output"},
+    };
+    for (const auto& c : cases) {
+        const ShellRun r = RunShell(dir, c.Words, c.Script);
+        EXPECT_EQ(r.ExitCode, c.ExitCode) << c.What << ": " << r.Err;
+        EXPECT_EQ(LineCount(r.Err), 1u) << c.What << ": " << r.Err;
+        EXPECT_NE(r.Err.find(c.Named), std::string::npos) << c.What << ": " << r.Err;
+    }
 }

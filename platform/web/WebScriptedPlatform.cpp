@@ -3,21 +3,29 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <cstdio>
-
 #include "platform/web/BrowserPage.h"
 #include "platform/web/gl/WebGl.h"
 
 WebScriptedPlatform::WebScriptedPlatform(const ScriptedOptions& options, std::istream* script)
     : ScriptedPlatform(options, script) {
     ApplyPageQuery(ExecutableDir() + "options.ini");
-    // std::exit does not end a page whose loop is still scheduled: the replay would go on past
-    // the malformed line. The page ends here, with the same line and exit code.
-    ScriptError = [](int line, const std::string& text) {
-        std::fprintf(stderr, "velmo-replay: script line %d is malformed: %s\n", line, text.c_str());
-        emscripten_force_exit(2);
-    };
 }
+
+namespace {
+
+bool (*GamePass)() = nullptr;
+const WebScriptedPlatform* Page = nullptr;
+
+// The page's program ends with the run's exit code (a malformed line, a lost shot), not the 0
+// a finished loop gives.
+bool ReplayPass() {
+    if (GamePass()) return true;
+    emscripten_cancel_main_loop();
+    emscripten_force_exit(Page->ExitCode());
+    return false;
+}
+
+} // namespace
 
 bool WebScriptedPlatform::CreateMainWindow(const char* title) {
     // The scripted platform asks for SDL's offscreen driver; in a page the canvas is the only
@@ -40,4 +48,8 @@ void WebScriptedPlatform::SwapWindowBuffers() {
     ScriptedPlatform::SwapWindowBuffers(); // shots go to the page's file system
 }
 
-void WebScriptedPlatform::RunPasses(bool (*pass)()) { RunBrowserPasses(pass, true); }
+void WebScriptedPlatform::RunPasses(bool (*pass)()) {
+    GamePass = pass;
+    Page = this;
+    RunBrowserPasses(ReplayPass, true);
+}

@@ -7,7 +7,9 @@
 class ScriptedPlatform;
 
 // Called before the game starts; makes LoadSounds open the loopback device and hooks the
-// platform's clock. False when the loopback device is not available.
-bool ReplayAudioBegin(const std::string& wavPath, ScriptedPlatform& platform);
-// Called after the game has stopped: writes the WAV.
-void ReplayAudioEnd();
+// platform's clock. False, with the reason in why, when the file cannot be written or the
+// loopback device is not available. A write that fails later stops the run (lost output).
+bool ReplayAudioBegin(const std::string& wavPath, ScriptedPlatform& platform, std::string* why);
+// Called after the game has stopped: completes the WAV. False when the file could not be
+// written, with the reason in why unless the run was already stopped for it.
+bool ReplayAudioEnd(std::string* why);

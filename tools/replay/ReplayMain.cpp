@@ -1,12 +1,9 @@
 // velmo-replay [--dir DIR] [--seed N] [--fps N] [--out DIR] [--audio FILE.wav] [SCRIPT]
 // Runs the real game on the scripted platform: simulated clock, input from the script (a file or
 // standard input, read lazily so another program can drive it through pipes), frames saved as
-// PNG on request and the game's state printed as one JSON object per line.
+// PNG on request and the game's state printed as one JSON object per line. Exit codes: 0 done,
+// 1 output lost, 2 bad input, 128 + N stopped by signal N (README, "The replay driver").
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "audio/Sound.h"
@@ -24,6 +21,8 @@ using ReplayPlatform = ScriptedPlatform;
 #endif
 #include "shell/Main.h"
 #include "tools/replay/ReplayAudio.h"
+#include "tools/replay/ReplayCommand.h"
+#include "tools/replay/ReplayInput.h"
 
 namespace {
 
@@ -44,27 +43,25 @@ std::string StateLine() {
     return w.Text();
 }
 
-int Usage(const char* why) {
+int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "velmo-replay: %s\nusage: velmo-replay [--dir DIR] [--seed N] [--fps N] [--out DIR] "
                  "[--audio FILE.wav] [SCRIPT]\n",
-                 why);
-    return 2;
+                 why.c_str());
+    return kReplayExitBadInput;
 }
 
-bool ParseUnsigned(const char* s, unsigned long max, unsigned long* out) {
-    char* end = nullptr;
-    if (!s || !*s || *s == '-') return false;
-    const unsigned long v = std::strtoul(s, &end, 10);
-    if (*end || v > max) return false;
-    *out = v;
-    return true;
+int Fail(int code, const std::string& why) {
+    std::fprintf(stderr, "velmo-replay: %s\n", why.c_str());
+    return code;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    ScriptedOptions options;
+    CatchStopSignals();
+    ReplayCommand command;
+    ScriptedOptions& options = command.Options;
     options.Dir = VELMO_DEFAULT_RUNTIME_DIR;
     if (options.Dir.empty() && argc > 0) {
         // Built to be unpacked anywhere (the Windows package): the folder the program lies in.
@@ -72,48 +69,31 @@ int main(int argc, char** argv) {
         const size_t cut = self.find_last_of("/\\");
         if (cut != std::string::npos) options.Dir = self.substr(0, cut + 1);
     }
-    std::string scriptPath, audioPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        unsigned long v = 0;
-        if (a == "--dir" && hasValue) {
-            options.Dir = argv[++i];
-        } else if (a == "--out" && hasValue) {
-            options.OutDir = argv[++i];
-        } else if (a == "--audio" && hasValue) {
-            audioPath = argv[++i];
-        } else if (a == "--seed" && hasValue) {
-            if (!ParseUnsigned(argv[++i], 0xFFFFFFFFul, &v)) return Usage("--seed takes a number");
-            options.Seed = static_cast<uint32_t>(v);
-        } else if (a == "--fps" && hasValue) {
-            if (!ParseUnsigned(argv[++i], 1000000ul, &v) || v == 0)
-                return Usage("--fps takes a positive number");
-            options.Fps = static_cast<int>(v);
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            return Usage(("unknown option " + a).c_str());
-        } else if (scriptPath.empty()) {
-            scriptPath = a;
-        } else {
-            return Usage("only one script");
-        }
-    }
-    std::ifstream file;
-    std::istream* script = &std::cin;
-    if (!scriptPath.empty() && scriptPath != "-") {
-        file.open(scriptPath);
-        if (!file) return Usage(("cannot read " + scriptPath).c_str());
-        script = &file;
-    }
+    std::string why;
+    if (ParseReplayCommand(argc, argv, &command, &why) != 0) return Usage(why);
+    ScriptInput script;
+    if (!script.Open(command.ScriptPath, &why)) return Fail(kReplayExitBadInput, why);
     // The platform moves into the runtime folder; the WAV is named from where we started.
-    audioPath = AbsolutePath(audioPath);
-    ReplayPlatform platform(options, script);
+    const std::string audioPath = AbsolutePath(command.AudioPath);
+    ReplayPlatform platform(options, script.Stream());
     Replay = &platform;
     platform.StateProvider = StateLine;
+    platform.StopCheck = [&script]() {
+        if (const int signal = StopSignal())
+            Replay->Stop(kReplayExitSignal + signal, std::string("stopped by ") + StopSignalName(signal));
+        else if (!script.Error().empty())
+            Replay->Stop(kReplayExitBadInput, "cannot read the script: " + script.Error());
+    };
     CurrentPlatform = &platform;
-    if (!audioPath.empty()) ReplayAudioBegin(audioPath, platform);
+    if (!audioPath.empty() && !ReplayAudioBegin(audioPath, platform, &why))
+        return Fail(kReplayExitLostOutput, why);
     RunProgram();
-    if (!audioPath.empty()) ReplayAudioEnd();
+    int exitCode = platform.ExitCode();
+    std::string lost;
+    if (!ReplayAudioEnd(&lost)) {
+        if (!lost.empty()) Fail(kReplayExitLostOutput, lost);
+        if (exitCode == 0) exitCode = kReplayExitLostOutput;
+    }
     CurrentPlatform = nullptr;
-    return 0;
+    return exitCode;
 }
