@@ -1,9 +1,10 @@
 # The web build: the game and the replay driver compiled to WebAssembly with emscripten
 # (configured through emcmake, see scripts/web.sh), linked against zlib, libpng and SDL2 built
 # by scripts/web-deps.sh (VELMO_WEB_DEPS) and against our GL 1.1 layer over WebGL
-# (platform/web/gl). The result is a static site: index.html (the game), replay.html (the replay
-# driver), their .js and .wasm, and one data package with the runtime folder's content, which the
-# Linux build's generator made (VELMO_CONTENT_DIR).
+# (platform/web/gl). The result is a static site: index.html (the game, with its script, styles,
+# manifest, icons and a service worker for offline play), replay.html (the replay driver), their
+# .js and .wasm, and one data package with the runtime folder's content, which the Linux build's
+# generator made (VELMO_CONTENT_DIR).
 
 set(VELMO_WEB_DEPS "" CACHE PATH "Prefix of the libraries built by scripts/web-deps.sh")
 set(VELMO_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the static site is made")
@@ -52,14 +53,28 @@ function(velmo_web_pages)
     DEPENDS ${VELMO_CONTENT_DIR}/.content-stamp
     COMMENT "Packing the runtime folder's content for the pages"
     VERBATIM)
+  # The game's page and what it shows before the game runs: its script and styles, the web app
+  # manifest, the game's icon (the favicon, and the installed app's), the logo of the loading
+  # screen; and the replay page.
+  set(page_files index.html page.js page.css manifest.webmanifest cannot-start.js)
   set(pages)
-  foreach(page index.html replay.html cannot-start.js)
+  foreach(page ${page_files} replay.html)
     add_custom_command(
       OUTPUT ${VELMO_WEB_SITE_DIR}/${page}
       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/web/${page} ${VELMO_WEB_SITE_DIR}/${page}
       DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/${page}
       VERBATIM)
     list(APPEND pages ${VELMO_WEB_SITE_DIR}/${page})
+  endforeach()
+  set(pictures icons/velmo48.png icons/velmo192.png icons/velmo512.png favicon.ico logo.png)
+  set(picture_sources icons/velmo48.png icons/velmo192.png icons/velmo512.png icons/velmo.ico textures/logo.png)
+  foreach(picture source IN ZIP_LISTS pictures picture_sources)
+    add_custom_command(
+      OUTPUT ${VELMO_WEB_SITE_DIR}/${picture}
+      COMMAND ${CMAKE_COMMAND} -E copy ${VELMO_CONTENT_DIR}/${source} ${VELMO_WEB_SITE_DIR}/${picture}
+      DEPENDS ${VELMO_CONTENT_DIR}/.content-stamp
+      VERBATIM)
+    list(APPEND pages ${VELMO_WEB_SITE_DIR}/${picture})
   endforeach()
   add_custom_target(velmo_site ALL DEPENDS ${data} ${pages})
 
@@ -77,6 +92,20 @@ function(velmo_web_pages)
     target_link_options(${target} PRIVATE ${common})
     add_dependencies(${target} velmo_site)
   endforeach()
+  # The service worker that keeps the game's page for offline play, versioned by what it keeps.
+  set(kept ./ ${page_files} ${pictures} velmo-data.js velmo.data velmo.js velmo.wasm)
+  # velmo.js and velmo.wasm are the game's link outputs: the target stands for both.
+  set(kept_paths ${pages} ${data})
+  string(REPLACE ";" "|" kept_arg "${kept}")
+  add_custom_command(
+    OUTPUT ${VELMO_WEB_SITE_DIR}/service-worker.js
+    COMMAND ${CMAKE_COMMAND} -DSITE=${VELMO_WEB_SITE_DIR} -DFILES=${kept_arg}
+      -DTEMPLATE=${CMAKE_SOURCE_DIR}/platform/web/service-worker.js -P ${CMAKE_SOURCE_DIR}/cmake/WebWorker.cmake
+    DEPENDS velmo $<TARGET_FILE:velmo> ${kept_paths} ${CMAKE_SOURCE_DIR}/platform/web/service-worker.js ${CMAKE_SOURCE_DIR}/cmake/WebWorker.cmake
+    COMMENT "Writing the page's service worker"
+    VERBATIM)
+  add_custom_target(velmo_worker ALL DEPENDS ${VELMO_WEB_SITE_DIR}/service-worker.js)
+
   # The replay page reports the driver's exit code, which needs the runtime to end with it.
   target_link_options(velmo-replay PRIVATE -sEXIT_RUNTIME=1)
 

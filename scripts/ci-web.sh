@@ -8,6 +8,9 @@
 #    font are missing files, as on the desktop); each must be painted (thousands of colours,
 #    the menu dozens), at the size the options give, with no page error and its audio running;
 #    under the browser's own autoplay rule the sound waits for the first click, then runs;
+#  - checks the page as players and hosts meet it (tests/web/page_checks.py): it fits and is
+#    sharp at every window size, fullscreen, touch, the browser's keys, the loading screen, the
+#    offline reload, the zip for hosts;
 #  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
 #    seed and compares their state lines (tests/windows/compare-story.py: the same story at
 #    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
@@ -97,7 +100,8 @@ for check in "${checks[@]}"; do
   [[ -n "$steps" ]] && args+=(--step "$steps")
   flags=()
   [[ -n "$gesture" ]] && flags+=(--gesture)
-  result=$(chrome "${flags[@]}" shot "$base/index.html$query" "$shown/$name.png" --wait 4 "${args[@]}") ||
+  # In a window of 500 x 500, where the page's own choice of scale is 100 as the options' default.
+  result=$(chrome "${flags[@]}" shot "$base/index.html$query" "$shown/$name.png" --page 500x500 --wait 4 "${args[@]}") ||
     fail "$name: the page did not load: $result"
   echo "$name: $result"
   read -r got colours audio errors before <<<"$result"
@@ -111,6 +115,9 @@ done
 echo "== the page hidden, its GL context lost, a start that fails (tests/web/lifecycle_checks.py)"
 timeout 900 python3 "$here/tests/web/lifecycle_checks.py" "$base" "$shown/lifecycle" ||
   fail "the page does not live through a hidden minute, a lost context or a failed start"
+echo "== the page as players and hosts meet it"
+timeout 1500 python3 "$here/tests/web/page_checks.py" "$site" "$shown" "${VELMO_WEB_ZIP:-$site.zip}" ||
+  fail "the game's page (tests/web/page_checks.py)"
 
 for p in "${pids[@]}"; do wait "$p" || fail "a Linux replay ended with an error"; done
 echo "== the story scripts in the browser"

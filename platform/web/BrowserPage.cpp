@@ -111,7 +111,10 @@ std::string MergeQueryIntoIni(const std::string& ini, const std::string& query) 
 
 void ApplyPageQuery(const std::string& path) {
 #ifdef __EMSCRIPTEN__
-    const char* search = emscripten_run_script_string("location.search");
+    // The game's page adds options of its own after the query's (Module.pageOptions: the drawing
+    // scale it fitted to the window), so that a key the player put in the query wins.
+    const char* search = emscripten_run_script_string(
+        "location.search + (typeof Module !== 'undefined' && Module.pageOptions || '')");
     const std::string query = search ? search : "";
 #else
     const std::string query;

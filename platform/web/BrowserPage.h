@@ -13,8 +13,9 @@
 // INI reader's rules judge it exactly as they judge the file: "Screen=abc" gives the default.
 std::string MergeQueryIntoIni(const std::string& ini, const std::string& query);
 
-// Rewrites the page's copy of the options file at path with the page's query string merged in
-// (nothing when the page has no query string or the file cannot be read).
+// Rewrites the page's copy of the options file at path with the page's query string merged in,
+// followed by the page's own options (Module.pageOptions, "&Screen=180"), which count only for
+// keys the query does not name (nothing when there are none or the file cannot be read).
 void ApplyPageQuery(const std::string& path);
 
 // From now on the passes pause while the page is away: hidden (another tab in front, the window

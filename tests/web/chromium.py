@@ -7,7 +7,7 @@ its --timeout, and Chromium is always killed at the end).
       loads the page, waits (counted from the game's start), then for each step clicks that
       canvas pixel, moves the pointer there, or presses that key, and waits again, and saves the
       canvas (or with --page the whole page at that size) as a PNG; prints "WIDTHxHEIGHT COLOURS audio=STATE
-      errors=N before=STATE" (the canvas, its distinct colours, the state of SDL's AudioContext,
+      errors=N before=STATE" (the canvas's drawing buffer, the picture's distinct colours, the state of SDL's AudioContext,
       page errors, and the AudioContext's state before the first step).
   Sound may play without a gesture, unless --gesture (before the command) keeps the browser's
   own rule: sound only after the first click or key.
@@ -259,8 +259,10 @@ def shot(b, args):
         f.write(base64.b64decode(png["data"]))
     audio = audio_state(b)
     errors = [e for e in b.events if e.get("method") == "Runtime.exceptionThrown"]
-    width, height, channels, rows = _frames.load(args.out)
+    _, _, channels, rows = _frames.load(args.out)
     colours = len({row[i:i + 3] for row in rows for i in range(0, len(row), channels)})
+    # The drawing buffer's size, which the options set; the page lays the canvas out to fit.
+    width, height = b.evaluate("(c => [c.width, c.height])(document.getElementById('canvas'))")
     print(f"{width}x{height} {colours} audio={audio} errors={len(errors)} before={before}")
     for e in errors[:5]:
         print("  " + json.dumps(e["params"]["exceptionDetails"])[:400])

@@ -387,7 +387,7 @@ void PaintSprites(Album& album) {
     Post(album);
     Plim(album);
     TitleLogo(album);
-    for (int px : {48, 32, 16})
+    for (int px : {512, 192, 48, 32, 16})
         Icon(album, px);
 }
 
