@@ -367,7 +367,8 @@ TEST(Replay, AShotThroughASymbolicLinkIsRefused) {
 // 2) and one line naming what was lost, instead of a silent success.
 TEST(Replay, LostOutputIsAnError) {
     const std::string dir = MakeRuntimeCopy("[Advanced]\nLocal=en\nLogo=0\n");
-    // Root writes into any folder; the read-only case runs as nobody then.
+    // Root writes into any folder; the read-only case runs as nobody then, without Mesa's shader
+    // cache, which would warn on standard error when the runner's cache folder is its own only.
     const bool root = getuid() == 0;
     ASSERT_EQ(std::system(("mkdir -p '" + dir + "/readonly' '" + dir + "/out/folder.png' && chmod 555 '" +
                            dir + "/readonly' && chmod 755 '" + dir + "'")
@@ -382,8 +383,9 @@ TEST(Replay, LostOutputIsAnError) {
     } cases[] = {
         {"a missing folder", play + "--out \"$dir/missing\" \"$script\"", shot, 1, "missing/x.png"},
         {"a read-only folder",
-         (root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + play +
-             "--out \"$dir/readonly\" \"$script\"",
+         (root ? "setpriv --reuid=65534 --regid=65534 --clear-groups env MESA_SHADER_CACHE_DISABLE=true "
+               : "") +
+             play + "--out \"$dir/readonly\" \"$script\"",
          shot, 1, "readonly/x.png"},
         {"a full device", play + "--out /dev \"$script\"", "at 0 shot full\nend 100\n", 1, "/dev/full"},
         {"a folder", play + "--out \"$dir/out\" \"$script\"", "at 0 shot folder.png\nend 100\n", 1,
