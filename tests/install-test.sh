@@ -65,18 +65,21 @@ cd "$work/elsewhere" || fail "no folder to start from"
 export STRACE="$strace" LAUNCHER="$launcher" WORK="$work" WAIT_FOR_WINDOW="$wait_for_window"
 result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$STRACE" -f -qq -e trace=open,openat -e signal=none -o "$WORK/trace" "$LAUNCHER" \
+  # One trace file per thread (-ff): the game decodes on worker threads, and in one shared file
+  # an open interrupted by another thread is split into "unfinished" and "resumed" lines.
+  "$STRACE" -ff -qq -e trace=open,openat -e signal=none -o "$WORK/trace" "$LAUNCHER" \
     >"$WORK/velmo.out" 2>&1 &
   tracer=$!
   bash "$WAIT_FOR_WINDOW" Velmo 10 >/dev/null
   sleep 2
   info=$(bash "$WAIT_FOR_WINDOW" Velmo 0)
-  # The launcher execs the game, so the first process in the trace is the game by now.
-  pid=$(awk "NR == 1 { print \$1 }" "$WORK/trace")
+  # The launcher execs the game, so the tracer'"'"'s child is the game by now.
+  pid=$(pgrep -o -P $tracer)
   where="$(readlink /proc/$pid/exe) in $(readlink /proc/$pid/cwd)"
   kill -TERM $pid 2>/dev/null
   wait $tracer
   rc=$?
+  cat "$WORK"/trace.* >"$WORK/trace"
   echo "$info|$where|$rc|$(cat "$WORK/velmo.out")"')
 [[ "$result" == *'"Velmo"'*'600x600'*"|$game/velmo in $data|0|" ]] ||
   fail "unexpected window, program, folder, exit or output: $result"
