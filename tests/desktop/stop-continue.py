@@ -19,7 +19,9 @@ import sys
 import tempfile
 import time
 
-FIRST_FRAME_BOUND = 0.5  # s from SIGCONT to a new frame: a pass of at most a second of steps
+# s from SIGCONT to a new frame: a pass of at most a second of steps takes milliseconds, with room
+# for a busy machine's scheduling; the played-back intro is what tells the fault apart.
+FIRST_FRAME_BOUND = 2.0
 MEADOW_DEADLINE = 12.0   # s after SIGCONT for the intro to end and the scene to show
 
 

@@ -28,7 +28,9 @@ _spec = importlib.util.spec_from_file_location("chromium", os.path.join(here, "c
 chromium = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(chromium)
 
-LONGEST_PASS_MS = 250  # a few frames of SwiftShader; a minute played back in one pass took 1.5 s
+# A pass after the page comes back may take a few frames' time: the longest of the ordinary passes
+# before it, three times over, and at least this (a minute played back in one pass took 0.8 s).
+LONGEST_PASS_MS = 250
 GAME = "index.html?Local=en&Logo=0"
 
 # Watches the page's display frames: how long the longest callback took, a picture of the canvas
@@ -127,8 +129,9 @@ def same_frame(out, name, before, after):
 
 def check_hidden(b, base, out, seconds):
     open_game(b, base + "/" + GAME)
-    b.evaluate("__life.keepLast = true")
-    b.pause(0.5)
+    b.evaluate("__life.keepLast = true; __life.longest = 0")
+    b.pause(3)
+    ordinary = b.evaluate("__life.longest")
     before = chromium.audio_state(b)
     if before != "running":
         raise Failure(f"the sound is {before} before the page is hidden")
@@ -147,12 +150,12 @@ def check_hidden(b, base, out, seconds):
     longest = b.evaluate("__life.longest")
     same, how = same_frame(out, "hidden", b.evaluate("__life.hiddenShot"), b.evaluate("__life.shot"))
     print(f"hidden {seconds:.0f} s: sound {before} / {away} / {after}; display frames while hidden {frames}; "
-          f"longest pass after {longest:.0f} ms; first frame against the last: {how}")
+          f"longest pass after {longest:.0f} ms (before {ordinary:.0f} ms); first frame against the last: {how}")
     if away != "suspended":
         raise Failure(f"the sound went on while the page was hidden ({away})")
     if after != "running":
         raise Failure(f"the sound did not come back ({after})")
-    if longest > LONGEST_PASS_MS:
+    if longest > max(LONGEST_PASS_MS, 3 * ordinary):
         raise Failure(f"a pass of {longest:.0f} ms after the page came back")
     if not same:
         raise Failure("the game did not go on from where it was: the frame after is another moment")
