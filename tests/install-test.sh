@@ -84,23 +84,16 @@ result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
 [[ "$result" == *'"Velmo"'*'600x600'*"|$game/velmo in $data|0|" ]] ||
   fail "unexpected window, program, folder, exit or output: $result"
 
-# The game opens files from several threads (start-up decodes ahead), so strace may write a call
-# in two lines, "<unfinished ...>" and "<... openat resumed>" (its result padded to strace's
-# column): they are joined first, as strace writes a call made alone.
-awk '/ <unfinished \.\.\.>$/ { sub(/ <unfinished \.\.\.>$/, ""); held[$1] = $0; next }
-  /^[0-9]+ +<\.\.\. open(at)? resumed>/ { p = $1; sub(/^[0-9]+ +<\.\.\. open(at)? resumed>/, "");
-    sub(/^\) +=/, ") ="); print held[p] $0; delete held[p]; next }
-  { print }' "$work/trace" >"$work/calls"
 # The game's own files: paths relative to the launcher's folder, and those beside the executable
 # (OpenAL's own look-up of alsoft.conf there is not the game's).
-grep -E 'open(at)?\(' "$work/calls" | grep -v 'alsoft\.conf' |
+grep -E 'open(at)?\(' "$work/trace" | grep -v 'alsoft\.conf' |
   grep -E "\"([a-z]|${game//./\\.}/)" >"$work/opens"
 if grep -q ' = -1 ' "$work/opens"; then
   grep ' = -1 ' "$work/opens"
   fail "the game looked for files the install does not have"
 fi
 opened() { grep -qF "\"$1\", O_RDONLY) = " "$work/opens"; }
-grep -qF "\"$XDG_CONFIG_HOME/velmo/options.ini\", O_RDONLY) = " "$work/calls" ||
+grep -qF "\"$XDG_CONFIG_HOME/velmo/options.ini\", O_RDONLY) = " "$work/trace" ||
   fail "the game did not open the player's options.ini"
 for f in "$game/options.ini" "$game/local/en/main.ini" "$game/local/en/game.ini" \
   "$game/icons/velmo48.png" local/en/font.png local/en/font.txt; do
