@@ -197,6 +197,18 @@ class Browser:
         r = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
         return r.get("result", {}).get("value")
 
+    def wait_for(self, expression, seconds, what):
+        """Evaluates EXPRESSION until it is true and returns its value; after SECONDS, a
+        TimeoutError that says WHAT did not happen."""
+        deadline = time.monotonic() + seconds
+        while True:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"{what} (waited {seconds:.0f} s)")
+            self.pause(0.1)
+
     def close(self):
         try:
             os.killpg(self.proc.pid, signal.SIGKILL)

@@ -92,21 +92,10 @@ class Failure(Exception):
     pass
 
 
-def wait_for(b, expression, seconds, what):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = b.evaluate(expression)
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} (waited {seconds:.0f} s)")
-        b.pause(0.1)
-
-
 def open_game(b, url):
     b.call("Page.addScriptToEvaluateOnNewDocument", source=HOOK)
     b.call("Page.navigate", url=url)
-    wait_for(b, "typeof Module !== 'undefined' && !!Module.calledRun", 60, "the game did not start")
+    b.wait_for("typeof Module !== 'undefined' && !!Module.calledRun", 60, "the game did not start")
     b.pause(3)
 
 
@@ -136,7 +125,7 @@ def check_hidden(b, base, out, seconds):
     if before != "running":
         raise Failure(f"the sound is {before} before the page is hidden")
     tab = b.call("Target.createTarget", url="about:blank")["targetId"]
-    wait_for(b, "document.hidden", 10, "the page was not hidden by another tab")
+    b.wait_for("document.hidden", 10, "the page was not hidden by another tab")
     b.pause(2)
     away = chromium.audio_state(b)
     frames = b.evaluate("__life.frames - __life.framesAtHide")
@@ -144,7 +133,7 @@ def check_hidden(b, base, out, seconds):
     b.evaluate("__life.longest = 0; __life.grab = true")
     b.call("Target.closeTarget", targetId=tab)
     b.call("Page.bringToFront")
-    wait_for(b, "!document.hidden && __life.shot", 20, "no frame after the page was shown again")
+    b.wait_for("!document.hidden && __life.shot", 20, "no frame after the page was shown again")
     b.pause(2)
     after = chromium.audio_state(b)
     longest = b.evaluate("__life.longest")
@@ -166,15 +155,15 @@ def check_context(b, base, out):
     # Lost right after a frame was drawn and read, so that frame is the last before the loss.
     b.evaluate("__life.lose = document.getElementById('canvas').getContext('webgl')"
                ".getExtension('WEBGL_lose_context'); __life.loseNext = true")
-    before = wait_for(b, "__life.before", 10, "the context was not lost")
+    before = b.wait_for("__life.before", 10, "the context was not lost")
     b.pause(2)
     lost = b.evaluate("document.getElementById('canvas').getContext('webgl').isContextLost()")
     b.evaluate("__life.afterRestore = true; __life.grab = true; __life.lose.restoreContext()")
-    after = wait_for(b, "__life.shot", 20, "no frame after the context was restored")
+    after = b.wait_for("__life.shot", 20, "no frame after the context was restored")
     same, how = same_frame(out, "context", before, after)
     b.pause(2)
     b.evaluate("__life.afterRestore = false; __life.shot = null; __life.grab = true")
-    later = wait_for(b, "__life.shot", 10, "no frame later on")
+    later = b.wait_for("__life.shot", 10, "no frame later on")
     save(later, out, "context-later.png")
     goes_on, _ = same_frame(out, "context-goes-on", after, later)
     errors = [e for e in b.events if e.get("method") == "Runtime.exceptionThrown"]

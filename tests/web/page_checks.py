@@ -123,11 +123,7 @@ class Page:
         return r.get("result", {}).get("value")
 
     def until(self, expression, seconds, what):
-        end = time.monotonic() + seconds
-        while not self.js(expression):
-            if time.monotonic() > end:
-                raise TimeoutError(what)
-            self.b.pause(0.2)
+        self.b.wait_for(expression, seconds, what)
 
     def canvas(self):
         """The canvas as laid out (left, top, side in CSS pixels) and its drawing buffer."""
