@@ -12,8 +12,8 @@
 constexpr int kPngMaxSide = 16384; // larger images are refused before anything is allocated
 // The most a decoded picture may take as 8-bit RGBA (8192 × 8192 pixels; the game's largest is
 // 1024 × 1024): a larger one is refused from its header, before anything is decoded, like a broken
-// file, so that no picture of the runtime folder can make the game take gigabytes. The same bound
-// as a texture's copy scaled to power-of-two sides.
+// file, so that no picture of the runtime folder can make the game take gigabytes. A texture's copy
+// scaled to power-of-two sides has the same bound.
 constexpr uint64_t kPngMaxImageBytes = uint64_t(256) << 20;
 
 struct PngImage {

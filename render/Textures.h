@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Utils.h"
+#include "platform/PngImage.h"
 
 // The named textures, each called by the stem of its file under textures/. 0 until LoadTextures
 // has run, and 0 for a file that is missing or cannot be decoded.
@@ -44,8 +45,9 @@ extern Vec3 TextureOffset;
 
 // The most a picture's copy scaled to power-of-two sides may take (8192 × 8192 pixels). Scaling
 // needs that copy in one piece, on top of the picture and of what GL keeps; a 32-bit process
-// often cannot find a larger one, and the same picture loads or fails alike on every machine.
-constexpr uint64_t kMaxScaledTextureBytes = uint64_t(256) << 20;
+// often cannot find a larger one, and the same picture loads or fails alike on every machine. The
+// same budget as a decoded picture's.
+constexpr uint64_t kMaxScaledTextureBytes = kPngMaxImageBytes;
 
 void BindTexture(GLuint name); // does not enable texturing
 // A texture from width × height RGBA pixels, bottom row first; any width and height. 0 when
