@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/DecodeAhead.h"
 #include "platform/WavFile.h"
 
 namespace {

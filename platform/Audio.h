@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // Makes the next AudioInit open a loopback device at this rate (stereo) instead of the default
 // device: the mix is then rendered only on request by AudioLoopbackRender. 0 goes back to the
@@ -24,16 +23,6 @@ bool AudioActive(); // a device is open
 // Loads a WAV file (8- or 16-bit PCM, mono or stereo, any rate above 0) into a channel, paused
 // at its beginning. 0 when there is no device or the file cannot be opened or decoded.
 uint32_t AudioStreamCreateFile(const std::string& path);
-// The samples of a WAV file as AudioStreamCreateFile loads them.
-struct WavSamples {
-    int Rate = 0;             // Hz, above 0
-    int Channels = 0;         // 1 or 2
-    int Bits = 0;             // 8 (unsigned) or 16 (signed, little-endian)
-    std::vector<uint8_t> Pcm; // interleaved whole frames, not empty
-};
-// Decodes a WAV file's bytes with the same checks as AudioStreamCreateFile, without a device (for
-// tools and fuzzing). False, and out empty, for anything AudioStreamCreateFile would refuse.
-bool AudioDecodeWav(const std::string& bytes, WavSamples* out);
 void AudioChannelSetLoop(uint32_t handle, bool loop);
 // Plays the file at this sample rate in Hz whatever its own rate (0 or less: its own rate).
 void AudioChannelSetFrequency(uint32_t handle, float hz);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DecodeAhead.h"
 #include "platform/WavFile.h"
 
 namespace {

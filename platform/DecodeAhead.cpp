@@ -218,3 +218,12 @@ AheadResult TakeDecodedAheadSound(const std::string&, WavSamples* out) {
 DecodeAheadCounts DecodeAheadStop() { return DecodeAheadCounts(); }
 
 #endif
+
+bool ReadWavFile(const std::string& path, WavSamples* out) {
+    switch (TakeDecodedAheadSound(path, out)) {
+    case AheadResult::Ready: return true;
+    case AheadResult::Failed: return false;
+    case AheadResult::NotNamed: break;
+    }
+    return DecodeWavFile(path, out);
+}

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
 #include "platform/PngImage.h"
+#include "platform/WavFile.h"
 
 enum class AheadResult {
     NotNamed, // not one of the files named: the loader reads it itself
@@ -44,6 +44,10 @@ void DecodeAheadAllNamed();
 AheadResult DecodedAheadPicture(const std::string& path, const PngImage** picture);
 // The samples of a named .wav file, moved out: a second call for the same file gets NotNamed.
 AheadResult TakeDecodedAheadSound(const std::string& path, WavSamples* out);
+// Reads and decodes a WAV file as AudioStreamCreateFile loads it: a named file is handed over from
+// here, any other is decoded from the file itself (DecodeWavFile). False, and out empty, when the
+// file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses it.
+bool ReadWavFile(const std::string& path, WavSamples* out);
 // Stops the workers (files none has begun are dropped), joins them and frees what is left.
 DecodeAheadCounts DecodeAheadStop();
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/DecodeAhead.h"
 #include "platform/Files.h"
 
 namespace {
@@ -77,15 +76,6 @@ bool AudioDecodeWav(const std::string& bytes, WavSamples* out) {
     }
     SDL_FreeWAV(data);
     return ok;
-}
-
-bool ReadWavFile(const std::string& path, WavSamples* out) {
-    switch (TakeDecodedAheadSound(path, out)) {
-    case AheadResult::Ready: return true;
-    case AheadResult::Failed: return false;
-    case AheadResult::NotNamed: break;
-    }
-    return DecodeWavFile(path, out);
 }
 
 bool DecodeWavFile(const std::string& path, WavSamples* out) {

@@ -7,17 +7,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "platform/Audio.h"
+#include <vector>
 
 // The game's sound files are a few seconds long; anything far larger is not one of them.
 constexpr size_t kMaxWavBytes = 64u << 20;
 
-// Reads and decodes a WAV file as AudioStreamCreateFile loads it; false, and out empty, when the
-// file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses it. A file named
-// to the start-up's decoding (platform/DecodeAhead.h) is handed over from there.
-bool ReadWavFile(const std::string& path, WavSamples* out);
-// The same, always from the file itself (what the decoding ahead runs).
+// The samples of a WAV file as AudioStreamCreateFile loads them.
+struct WavSamples {
+    int Rate = 0;             // Hz, above 0
+    int Channels = 0;         // 1 or 2
+    int Bits = 0;             // 8 (unsigned) or 16 (signed, little-endian)
+    std::vector<uint8_t> Pcm; // interleaved whole frames, not empty
+};
+// Decodes a WAV file's bytes with the same checks as AudioStreamCreateFile, without a device (for
+// tools and fuzzing). False, and out empty, for anything AudioStreamCreateFile would refuse.
+bool AudioDecodeWav(const std::string& bytes, WavSamples* out);
+// Reads and decodes a WAV file as AudioStreamCreateFile loads it, from the file itself; false, and
+// out empty, when the file cannot be read, is larger than kMaxWavBytes or AudioDecodeWav refuses
+// it. Loaders go through ReadWavFile (platform/DecodeAhead.h), which asks the start-up's decoding
+// first.
 bool DecodeWavFile(const std::string& path, WavSamples* out);
 
 // Sample i of the interleaved samples of a 16-bit file.

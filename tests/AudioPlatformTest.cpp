@@ -9,6 +9,7 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/JsonWriter.h"
+#include "platform/DecodeAhead.h"
 #include "platform/WavFile.h"
 #include "tests/AudioTestSupport.h"
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/DecodeAhead.h"
 #include "platform/WavFile.h"
 #include "tests/ReplaySupport.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DecodeAhead.h"
 #include "platform/WavFile.h"
 
 namespace {
