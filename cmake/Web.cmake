@@ -1,7 +1,7 @@
 # The web build: the game and the replay driver compiled to WebAssembly with emscripten
 # (configured through emcmake, see scripts/web.sh), linked against zlib, libpng and SDL2 built
 # by scripts/web-deps.sh (VELMO_WEB_DEPS) and against our GL 1.1 layer over WebGL
-# (platform/web/gl). The result is a static site: index.html (the game, with its script, styles,
+# (gl11/). The result is a static site: index.html (the game, with its script, styles,
 # manifest, icons and a service worker for offline play), replay.html (the replay driver), their
 # .js and .wasm, and one data package with the runtime folder's content, which the Linux build's
 # generator made (VELMO_CONTENT_DIR).
@@ -27,19 +27,19 @@ find_package(SDL2 REQUIRED CONFIG PATHS ${VELMO_WEB_DEPS}/lib/cmake/SDL2 NO_DEFA
 set(VELMO_SDL2_LIBRARIES SDL2::SDL2-static)
 # gl.h and glu.h are our layer's; the game links it where the desktop links the system's GL.
 add_library(OpenGL::GL INTERFACE IMPORTED)
-set_target_properties(OpenGL::GL PROPERTIES INTERFACE_LINK_LIBRARIES velmo_webgl)
+set_target_properties(OpenGL::GL PROPERTIES INTERFACE_LINK_LIBRARIES velmo_gl11)
 add_library(OpenGL::GLU INTERFACE IMPORTED)
 
 # Called from the top level once velmo and velmo-replay exist.
 function(velmo_web_pages)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/platform/web/gl ${CMAKE_BINARY_DIR}/webgl)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/gl11 ${CMAKE_BINARY_DIR}/gl11)
   # The web platforms beside the desktop and scripted ones they build on; the context they ask
-  # for is the ES 2.0 (WebGL 1) one our GL layer draws on.
+  # for (GlesAttributes.cpp) is the ES 2.0 (WebGL 1) one our GL library draws on.
   file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
   get_target_property(platform_sources velmo_platform SOURCES)
   list(REMOVE_ITEM platform_sources ${CMAKE_SOURCE_DIR}/platform/GlAttributes.cpp)
   set_target_properties(velmo_platform PROPERTIES SOURCES
-    "${platform_sources};${web_sources};${CMAKE_SOURCE_DIR}/platform/web/gl/GlesAttributes.cpp")
+    "${platform_sources};${web_sources}")
 
   # The runtime folder's content as one package both pages load into their file system root.
   set(data ${VELMO_WEB_SITE_DIR}/velmo.data)

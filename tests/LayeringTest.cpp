@@ -1,7 +1,9 @@
 // The layers look only down. The folders of the game core, bottom to top, and what each may
 // include: its own folder and the folders below it, never one above. Only the platform layer
-// sees SDL or OpenAL; base sees neither GL nor the platform. Tools and tests sit beside the
-// layers and may include anything, so they are not scanned.
+// sees SDL or OpenAL; base sees neither GL nor the platform. Beneath them all sits the GL 1.1
+// library (gl11/), which includes nothing of the game and whose own headers only the platform
+// includes. Tools and tests sit beside the layers and may include anything, so they are not
+// scanned.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -86,6 +88,7 @@ struct SystemRule {
 const SystemRule kSystemRules[] = {
     {"SDL", "platform", "platform"},   {"AL/", "platform", "platform"},   {"al.h", "platform", "platform"},
     {"alc.h", "platform", "platform"}, {"efx.h", "platform", "platform"}, {"GL/", "platform", "shell"},
+    {"gl11/", "platform", "platform"},
 };
 
 } // namespace
@@ -111,6 +114,18 @@ TEST(Layering, SystemHeadersStayInTheirLayers) {
                     << inc.File << " includes " << inc.Name;
             }
         }
+    }
+}
+
+TEST(Layering, TheGlLibraryIncludesNothingOfTheGame) {
+    std::vector<Include> library;
+    Scan(VELMO_SOURCE_DIR, "gl11", "gl11", &library);
+    ASSERT_GT(library.size(), 10u); // the folder was found
+    for (const Include& inc : library) {
+        if (StartsWith(inc.File, "gl11/tests/")) continue; // its tests borrow the platform's context set-up
+        const size_t slash = inc.Name.find('/');
+        if (slash == std::string::npos) continue;
+        EXPECT_LT(LayerOf(inc.Name.substr(0, slash)), 0) << inc.File << " includes " << inc.Name;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "gl11/WebGl.h"
 #include "platform/web/BrowserPage.h"
-#include "platform/web/gl/WebGl.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "gl11/WebGl.h"
 #include "platform/web/BrowserPage.h"
-#include "platform/web/gl/WebGl.h"
 
 WebScriptedPlatform::WebScriptedPlatform(const ScriptedOptions& options, std::istream* script)
     : ScriptedPlatform(options, script) {

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "gl11/WebGl.h"
 #include "platform/web/WebScriptedPlatform.h"
-#include "platform/web/gl/WebGl.h"
 #include "shell/Loading.h"
 #include "shell/Main.h"
 #include "shell/Screen.h"

@@ -2,7 +2,7 @@
 // story frames use (strips, fans, polygons, quad strips, nested and compile-and-execute lists,
 // the texture matrix, additive blending, an untextured draw), drawn with the same code through
 // the system's GL and through the web GL on ES 2.0; the RGBA pixels go to standard output for
-// gles2-scene.sh to compare. Exit 77: no context of the kind asked for. With --restore the web GL
+// compare-scene.py to compare. Exit 77: no context of the kind asked for. With --restore the web GL
 // build draws the frame once, throws its context away for a new one, as a browser does when it
 // loses a WebGL context and gives it back, lets the layer rebuild what the old one held and
 // draws the frame again with the same texture name: that frame is the one written.
@@ -15,8 +15,8 @@
 #include <vector>
 
 #ifdef VELMO_WEBGL_SCENE
+#include "gl11/WebGl.h"
 #include "platform/GlAttributes.h"
-#include "platform/web/gl/WebGl.h"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
 // The fixed-function front of the web GL: GL 1.1 state on the CPU, immediate mode and display
 // lists turned into batches of clip-space triangles for GlesBackend.
-#include "platform/web/gl/WebGlFront.h"
+#include "gl11/WebGlFront.h"
 
 #include <cmath>
 #include <cstring>

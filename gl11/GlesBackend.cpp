@@ -1,4 +1,4 @@
-#include "platform/web/gl/GlesBackend.h"
+#include "gl11/GlesBackend.h"
 
 #include <algorithm>
 #include <cstddef>

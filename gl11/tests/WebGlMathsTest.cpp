@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/web/gl/GlMatrix.h"
-#include "platform/web/gl/GluImage.h"
+#include "gl11/GlMatrix.h"
+#include "gl11/GluImage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/web/gl/WebGl.h"
+#include "gl11/WebGl.h"
 
 namespace {
 

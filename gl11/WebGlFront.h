@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/web/gl/GlMatrix.h"
-#include "platform/web/gl/GlesBackend.h"
-#include "platform/web/gl/include/GL/gl.h"
+#include "gl11/GlMatrix.h"
+#include "gl11/GlesBackend.h"
+#include "gl11/include/GL/gl.h"
 
 namespace webgl {
 

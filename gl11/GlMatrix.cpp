@@ -1,4 +1,4 @@
-#include "platform/web/gl/GlMatrix.h"
+#include "gl11/GlMatrix.h"
 
 #include <cmath>
 #include <cstring>

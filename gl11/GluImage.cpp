@@ -1,4 +1,4 @@
-#include "platform/web/gl/GluImage.h"
+#include "gl11/GluImage.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 // The part of OpenGL 1.1 the game draws with, for targets that have only OpenGL ES 2.0 or WebGL 1
 // (the browser). Same names, signatures and values as the desktop header, so the game's code
-// compiles unchanged with this folder first on the include path. platform/web/gl/WebGl.cpp keeps
-// the fixed-function state on the CPU and draws through ES 2.0; platform/web/gl/WebGl.h has the
+// compiles unchanged with this folder first on the include path. gl11/WebGl.cpp keeps
+// the fixed-function state on the CPU and draws through ES 2.0; gl11/WebGl.h has the
 // two calls the platform makes around it.
 //
 // What is here, and how it differs from a full GL 1.1:

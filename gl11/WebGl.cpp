@@ -1,6 +1,6 @@
 // The GL 1.1 and GLU entry points of the web GL, over the fixed-function front (WebGlFront):
 // each is recorded while a display list is compiled and run otherwise.
-#include "platform/web/gl/WebGl.h"
+#include "gl11/WebGl.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,12 +8,12 @@
 #include <new>
 #include <vector>
 
-#include "platform/web/gl/GlMatrix.h"
-#include "platform/web/gl/GlesBackend.h"
-#include "platform/web/gl/GluImage.h"
-#include "platform/web/gl/WebGlFront.h"
-#include "platform/web/gl/include/GL/gl.h"
-#include "platform/web/gl/include/GL/glu.h"
+#include "gl11/GlMatrix.h"
+#include "gl11/GlesBackend.h"
+#include "gl11/GluImage.h"
+#include "gl11/WebGlFront.h"
+#include "gl11/include/GL/gl.h"
+#include "gl11/include/GL/glu.h"
 
 using namespace webgl;
 
