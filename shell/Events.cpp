@@ -1,11 +1,11 @@
 #include "shell/Events.h"
 
+#include "base/Input.h"
 #include "game/Game.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
 #include "shell/Screen.h"
-#include "shell/Window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// The window procedure: the platform's events turned into the game's input state (shell/Window.h):
+// The window procedure: the platform's events turned into the game's input state (base/Input.h):
 // the pointer in scene units, whether a button is held, the Esc menu, the key that ends the intro,
-// clicks and close requests.
+// clicks and close requests (the loop flags of shell/Loop.h).
 #pragma once
 
 #include "platform/Platform.h"

@@ -4,26 +4,16 @@
 
 #include <string>
 
-#include "game/Game.h"
+#include "base/Settings.h"
+#include "base/Utils.h"
 #include "game/Strings.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
-#include "shell/Main.h"
-#include "shell/Options.h"
-#include "shell/Window.h"
 
 float IntroTime = 0;
 float LogoAlpha = -0.1f;
 float TitleAlpha = -0.1f;
-
-void TSOLogo::Click() { MenuActive = false; }
-
-void TSOLogo::Update(float dt) {
-    TSceneObject::Update(dt);
-    Shake.x = 0;
-    Shake.y = 0;
-}
 
 void IntroInit() {
     if (!ShowLogo) IntroTime = kIntroEndMs;
@@ -55,11 +45,4 @@ int IntroTypedCount() {
     const int length = static_cast<int>(IntroText.size());
     const int n = RoundInt(static_cast<long double>(IntroTime) / 4000 * length);
     return n < 0 ? 0 : (n < length ? n : length);
-}
-
-void CreateMenuScene() {
-    TScene& menu = *Game->MenuScene;
-    menu.Objects[0] = CreateObject<TSceneObject>("none", -1, -1, -1, -1, 1, true, true, 1.0f);
-    menu.Objects[1] = CreateObject<TSOLogo>("logo", 250, 250, 128, 128, 1, true, true, 1.0f);
-    LoadMainTexts();
 }

@@ -8,7 +8,7 @@
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Intro.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
 #include "shell/Window.h"

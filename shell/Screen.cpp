@@ -56,3 +56,9 @@ void BeginFrame2D(float grey) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
+
+void FrameEnd() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    CurrentPlatform->SwapWindowBuffers();
+}

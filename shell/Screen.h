@@ -1,4 +1,5 @@
-// The screen record, window placement, swap interval and the fixed world projection.
+// The screen record, window placement, swap interval, the fixed world projection, and the start
+// and end of every frame drawn on it.
 #pragma once
 
 struct TScreen {
@@ -25,3 +26,6 @@ void SetOrtho();
 // projection of SetOrtho, and the state every picture is drawn in: textured, alpha-blended, no
 // lighting and no depth test.
 void BeginFrame2D(float grey);
+// The end of every frame BeginFrame2D began (the game's and the language menu's): the modelview
+// matrix back to identity, then the buffer swap.
+void FrameEnd();

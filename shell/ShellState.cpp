@@ -1,11 +1,13 @@
 // The shell's part of a replay state line.
+#include "shell/ShellState.h"
+
+#include "base/Input.h"
 #include "base/JsonWriter.h"
+#include "base/Settings.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
-#include "shell/Options.h"
+#include "shell/Loop.h"
 #include "shell/Screen.h"
-#include "shell/Window.h"
 
 void WriteShellState(JsonWriter& w) {
     w.Int("steps", static_cast<int64_t>(StepsRun));

@@ -1,5 +1,4 @@
-// The window, its GL context and the language menu's pointer. The input state of base/Input.h is
-// written by WindowProc (shell/Events.h; MenuActive also by the menu's logo).
+// The window, its GL context and the language menu's pointer.
 #pragma once
 
 #include <cstdint>

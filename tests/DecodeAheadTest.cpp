@@ -14,7 +14,7 @@
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/LoopParts.h"
 #include "tests/AudioTestSupport.h"
 #include "tests/RenderTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "shell/Events.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
 #include "shell/Window.h"

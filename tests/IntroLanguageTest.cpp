@@ -11,7 +11,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "shell/Intro.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
 #include "shell/Options.h"
 #include "shell/Window.h"
 #include "tests/ReplaySupport.h"

@@ -20,7 +20,7 @@
 #include "base/Utils.h"
 #include "shell/Events.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
 #include "shell/Screen.h"
 #include "tests/TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "platform/SdlPlatform.h"
 #include "shell/Events.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
 #include "shell/Options.h"
 #include "shell/Screen.h"
 #include "shell/Window.h"

@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "render/Font.h"
 #include "render/Models.h"
-#include "shell/Main.h"
+#include "shell/LoopParts.h"
 #include "shell/Screen.h"
 #include "tools/bench/Bench.h"
 

@@ -19,6 +19,7 @@
 #include "platform/Audio.h"
 #include "platform/ScriptedPlatform.h"
 #include "shell/Loading.h"
+#include "shell/LoopParts.h"
 #include "shell/Main.h"
 #include "shell/Screen.h"
 #include "tools/bench/Bench.h"

@@ -19,6 +19,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "platform/WavFile.h"
 #include "shell/Loading.h"
+#include "shell/LoopParts.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "tools/bench/Bench.h"

@@ -18,7 +18,8 @@
 #include "gl11/WebGl.h"
 #include "platform/web/WebScriptedPlatform.h"
 #include "shell/Loading.h"
-#include "shell/Main.h"
+#include "shell/Loop.h"
+#include "shell/LoopParts.h"
 #include "shell/Screen.h"
 #include "tools/bench/BusiestScene.h"
 

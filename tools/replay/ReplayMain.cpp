@@ -20,6 +20,7 @@ using ReplayPlatform = WebScriptedPlatform;
 using ReplayPlatform = ScriptedPlatform;
 #endif
 #include "shell/Main.h"
+#include "shell/ShellState.h"
 #include "tools/replay/ReplayAudio.h"
 #include "tools/replay/ReplayCommand.h"
 #include "tools/replay/ReplayInput.h"
