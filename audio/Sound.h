@@ -82,7 +82,3 @@ void FreeAudio();
 void PlaySound(int id);
 void StopSound(int id);
 void LinkSound(int id, const uint8_t* value);
-
-// The audio's part of a replay state line: "Sounds" and "Music".
-class JsonWriter;
-void WriteAudioState(JsonWriter& w);

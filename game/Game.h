@@ -134,9 +134,3 @@ void StartEmitterOver(int32_t index, float ms);
 void StartEmitterOver(TStoryEmitter e, float ms);
 void StopEmitterOver(int32_t index, float ms);
 void StopEmitterOver(TStoryEmitter e, float ms);
-
-// The game's parts of a replay state line: GameTime, HoverIndex, Objects and Emitters of the
-// playing field (SceneState.cpp), then the "Game" object (GameState.cpp).
-class JsonWriter;
-void WriteSceneState(JsonWriter& w);
-void WriteGameState(JsonWriter& w);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "audio/AudioReport.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/JsonWriter.h"
@@ -216,7 +217,7 @@ TEST(AudioWithoutDevice, RunsSilentAndQuiet) {
                 UpdateAudio(25);
             JsonWriter w;
             w.BeginObject();
-            WriteAudioState(w);
+            WriteAudioReport(w);
             w.EndObject();
             bool anySound = false;
             for (TSound* s : Sounds)

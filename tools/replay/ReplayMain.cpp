@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "audio/Sound.h"
+#include "audio/AudioReport.h"
 #include "base/JsonWriter.h"
-#include "game/Game.h"
+#include "game/GameReport.h"
+#include "game/SceneReport.h"
 #include "platform/Files.h"
 #include "platform/ScriptedPlatform.h"
 #ifdef __EMSCRIPTEN__
@@ -20,7 +21,7 @@ using ReplayPlatform = WebScriptedPlatform;
 using ReplayPlatform = ScriptedPlatform;
 #endif
 #include "shell/Main.h"
-#include "shell/ShellState.h"
+#include "shell/ShellReport.h"
 #include "tools/replay/ReplayAudio.h"
 #include "tools/replay/ReplayCommand.h"
 #include "tools/replay/ReplayInput.h"
@@ -36,10 +37,10 @@ std::string StateLine() {
     w.Int(static_cast<int64_t>(Replay->Clock()));
     w.Key("passes");
     w.Int(static_cast<int64_t>(Replay->Passes()));
-    WriteShellState(w);
-    WriteSceneState(w);
-    WriteGameState(w);
-    WriteAudioState(w);
+    WriteShellReport(w);
+    WriteSceneReport(w);
+    WriteGameReport(w);
+    WriteAudioReport(w);
     w.EndObject();
     return w.Text();
 }

@@ -1,4 +1,5 @@
-// The game's part of the replay driver's state lines.
+#include "game/GameReport.h"
+
 #include "base/JsonWriter.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
@@ -32,7 +33,7 @@ void Cloud(JsonWriter& w, int slot) {
 }
 } // namespace
 
-void WriteGameState(JsonWriter& w) {
+void WriteGameReport(JsonWriter& w) {
     if (!Game) return;
     const TGame& g = *Game;
     w.BeginObject("Game");

@@ -1,5 +1,4 @@
-// The shell's part of a replay state line.
-#include "shell/ShellState.h"
+#include "shell/ShellReport.h"
 
 #include "base/Input.h"
 #include "base/JsonWriter.h"
@@ -9,7 +8,7 @@
 #include "shell/Loop.h"
 #include "shell/Screen.h"
 
-void WriteShellState(JsonWriter& w) {
+void WriteShellReport(JsonWriter& w) {
     w.Int("steps", static_cast<int64_t>(StepsRun));
     w.Float("IntroTime", IntroTime);
     w.Float("LogoAlpha", LogoAlpha);

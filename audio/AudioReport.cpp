@@ -1,11 +1,12 @@
-// The audio's part of the replay driver's state lines.
+#include "audio/AudioReport.h"
+
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "audio/SoundPatterns.h"
 #include "base/JsonWriter.h"
 #include "platform/Audio.h"
 
-void WriteAudioState(JsonWriter& w) {
+void WriteAudioReport(JsonWriter& w) {
     w.BeginArray("Sounds");
     for (int i = 0; i < kSoundCount; ++i) {
         const TSound* s = Sounds[i];

@@ -1,10 +1,11 @@
-// The playing field's and the particles' part of a replay state line. It is written here, in
-// the game, because only the game knows which scene is the playing field.
+// Written here, in the game, because only the game knows which scene is the playing field.
+#include "game/SceneReport.h"
+
 #include "base/JsonWriter.h"
 #include "game/Game.h"
 #include "particles/ParticlesEngine.h"
 
-void WriteSceneState(JsonWriter& w) {
+void WriteSceneReport(JsonWriter& w) {
     if (!Game || !Game->GameScene) return;
     const TScene& scene = *Game->GameScene;
     w.Float("GameTime", static_cast<double>(GameTime));
