@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "base/World.h"
+#include "render/Blend.h"
 #include "render/Textures.h"
 
 TPEFire::TPEFire(const Vec3& origin, int32_t count, const Color4& colour)
@@ -35,7 +36,7 @@ void TPEFire::UpdateParticle(int i, float dt) {
 }
 
 void TPEFire::Draw() {
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE); // overlapping flames brighten each other
+    BlendAdditive(); // overlapping flames brighten each other
     DrawParticles(1, 1, 1);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BlendAlpha();
 }

@@ -2,8 +2,10 @@
 
 #include "base/Random.h"
 #include "particles/ParticlesEngine.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 TPEGleams::TPEGleams(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {
@@ -45,12 +47,12 @@ void TPEGleams::Draw() {
         ++ParticlesDrawn;
         const long double f = static_cast<long double>(p.Life) / p.LifeSpan;
         const long double a = static_cast<long double>(p.LifeSpan) / 2 >= p.Life - 1.0L ? f : 1 - f;
-        glColor4f(Color.r, Color.g, Color.b, static_cast<float>(2 * a));
-        glPushMatrix();
-        glTranslatef(p.Pos.x, p.Pos.y, p.Pos.z);
-        glRotatef(p.Angle, 0, 0, 1);
-        glScalef(p.ScaleX, p.ScaleY, 1);
-        glCallList(QuadList);
-        glPopMatrix();
+        SetColor(Color.r, Color.g, Color.b, static_cast<float>(2 * a));
+        PushMatrix();
+        Translate(p.Pos.x, p.Pos.y, p.Pos.z);
+        Rotate(p.Angle);
+        Scale(p.ScaleX, p.ScaleY);
+        CallList(QuadList);
+        PopMatrix();
     }
 }

@@ -10,7 +10,7 @@ TPERain::TPERain(const Vec3& origin, int32_t count, const Color4& colour, const 
         Clouds[0] = clouds[0];
         Clouds[1] = clouds[1];
     }
-    const GLuint textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
+    const uint32_t textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
     Texture = textures[RandomInt(3)];
     Foreground = true;
     SpeedFactor = 1.0f;

@@ -5,7 +5,7 @@
 
 TPESmoke::TPESmoke(const Vec3& origin, int32_t count, const Color4& colour)
     : TParticlesEmitter(origin, count, colour) {
-    const GLuint textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
+    const uint32_t textures[3] = {TextureTable.rain1, TextureTable.rain2, TextureTable.rain3};
     Texture = textures[RandomInt(3)];
     Foreground = false;
     Setup();

@@ -5,8 +5,10 @@
 #include "base/Random.h"
 #include "base/World.h"
 #include "particles/ParticlesEngine.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 TParticlesEmitter::TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour)
     : Origin(origin), Color(colour), RequestedCount(count) {}
@@ -85,12 +87,12 @@ void TParticlesEmitter::DrawParticles(float r, float g, float b) {
         if (!(p.Life > 0 && p.StartDelay < 0)) continue;
         ++ParticlesDrawn;
         const long double f = static_cast<long double>(p.Life) / p.LifeSpan;
-        glColor4f(r, g, b, static_cast<float>(f * f));
-        glPushMatrix();
-        glTranslatef(p.Pos.x, p.Pos.y, p.Pos.z);
-        glScalef(p.ScaleX, p.ScaleY, 1);
-        glRotatef(p.Angle, 0, 0, 1);
-        glCallList(QuadList);
-        glPopMatrix();
+        SetColor(r, g, b, static_cast<float>(f * f));
+        PushMatrix();
+        Translate(p.Pos.x, p.Pos.y, p.Pos.z);
+        Scale(p.ScaleX, p.ScaleY);
+        Rotate(p.Angle);
+        CallList(QuadList);
+        PopMatrix();
     }
 }

@@ -2,8 +2,6 @@
 // draw them. Kinds override Spawn, UpdateParticle and, for a few, Draw.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +14,7 @@ public:
     Vec3 Origin;                      // where new particles are placed; owners move it
     bool Active = false;              // updated and drawn by the engine while true
     Color4 Color;                     // tint given at creation (a is never read)
-    GLuint Texture = 0;               // bound for every particle
+    uint32_t Texture = 0;             // bound for every particle
     bool Foreground = false;          // drawn after the scene objects
     bool Emitting = false;            // a dead particle is respawned at once
     bool NoAging = false;             // Update does not count Life down

@@ -1,10 +1,13 @@
 #include "render/Font.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 
 #include "base/Settings.h"
 #include "base/World.h"
 #include "platform/Files.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 

@@ -2,15 +2,13 @@
 // Text is single bytes; "^" followed by a digit picks a colour, "^B" breaks the line.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <string>
 
 class TFont {
 public:
     uint32_t ListBase = 0; // first of 64 display lists, one per glyph cell position
-    GLuint Texture = 0;    // the font picture; 0 when missing
+    uint32_t Texture = 0;  // the font picture; 0 when missing
     float Advance = 1.0f;  // pen advance per character, glyph units
 
     TFont(); // Create: reads the current Language's font picture and order file

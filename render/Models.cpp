@@ -1,9 +1,11 @@
 #include "render/Models.h"
 
+#include <GL/gl.h>
+
 #include "render/Textures.h"
 
-GLuint QuadList = 0;
-GLuint RayList = 0;
+uint32_t QuadList = 0;
+uint32_t RayList = 0;
 
 void BuildDisplayLists() {
     QuadList = glGenLists(1);
@@ -37,7 +39,7 @@ void BuildDisplayLists() {
     glEndList();
 }
 
-void DrawSprite(GLuint texture, float x, float y, float w, float h) {
+void DrawSprite(uint32_t texture, float x, float y, float w, float h) {
     BindTexture(texture);
     glPushMatrix();
     glTranslatef(x, y, 0);
@@ -46,4 +48,4 @@ void DrawSprite(GLuint texture, float x, float y, float w, float h) {
     glPopMatrix();
 }
 
-void SetColor(const Color4& c) { glColor4f(c.r, c.g, c.b, c.a); }
+void CallList(uint32_t list) { glCallList(list); }

@@ -1,14 +1,19 @@
 #include "render/Textures.h"
 
+#include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "platform/DecodeAhead.h"
 #include "platform/Files.h"
 #include "platform/PngImage.h"
+
+// The layers above know a texture by its GL name as a plain 32-bit number.
+static_assert(std::is_same<GLuint, uint32_t>::value, "GL names are unsigned 32-bit integers");
 
 TTextureTable TextureTable;
 Vec3 TextureOffset;

@@ -6,6 +6,7 @@
 #include "base/World.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
+#include "render/Color.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
@@ -71,7 +72,7 @@ void TScene::Draw() {
     for (int i = 1; i < kSceneSlots; ++i) {
         TSceneObject* o = Objects[i];
         if (!o) continue;
-        glColor4f(l, l, l, o->Alpha);
+        SetColor(l, l, l, o->Alpha);
         o->Draw();
     }
 }
@@ -88,12 +89,12 @@ void TScene::DrawHints() {
 
 void TScene::DrawTooltip(const Vec3& anchor, const std::string& text, float alpha) {
     const float h = (static_cast<float>(text.size()) - 1) * 5;
-    glColor4f(1, 1, 1, static_cast<float>(kTooltipBoxAlpha * alpha));
+    SetColor(1, 1, 1, static_cast<float>(kTooltipBoxAlpha * alpha));
     DrawSprite(TextureTable.text1, anchor.x - 8, anchor.y, 16, 32);
     DrawSprite(TextureTable.text2, static_cast<float>(static_cast<long double>(anchor.x) + 2 * h + 8),
                anchor.y, 16, 32);
     DrawSprite(TextureTable.text3, anchor.x + h, anchor.y, 2 * h + 5, 32);
-    glColor4f(kTooltipTextGrey, kTooltipTextGrey, kTooltipTextGrey, alpha);
+    SetColor(kTooltipTextGrey, kTooltipTextGrey, kTooltipTextGrey, alpha);
     if (Font) Font->Print(text, kTooltipTextSize, anchor.x, anchor.y);
 }
 

@@ -4,8 +4,10 @@
 
 #include "base/Random.h"
 #include "base/World.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 std::string FramePicture(const std::string& name, int frameCount, int i) {
     return "textures/" + name + (frameCount > 1 ? IntToStr(i) : std::string()) + ".png";
@@ -59,33 +61,33 @@ void TSceneObject::SetState(uint8_t state) {
 
 // Frame k counted from 1; texture 0 for a frame the object does not have, so a state beyond
 // the frames never reads past the array.
-static GLuint FrameTexture(const std::vector<GLuint>& frames, int k) {
+static uint32_t FrameTexture(const std::vector<uint32_t>& frames, int k) {
     return k >= 1 && k <= static_cast<int>(frames.size()) ? frames[k - 1] : 0;
 }
 
 void TSceneObject::Draw() {
     if (!Visible) return;
-    const GLuint current = FrameCount == 1 ? FrameTexture(Frames, 1) : FrameTexture(Frames, State);
-    glPushMatrix();
-    glTranslatef(Position.x + Shake.x, Position.y + Shake.y, 0);
-    glRotatef(Angle, 0, 0, 1);
-    glScalef(Size.x, Size.y, 1);
+    const uint32_t current = FrameCount == 1 ? FrameTexture(Frames, 1) : FrameTexture(Frames, State);
+    PushMatrix();
+    Translate(Position.x + Shake.x, Position.y + Shake.y);
+    Rotate(Angle);
+    Scale(Size.x, Size.y);
     const float g = World.Light * LightResponse;
     // The crossfade needs the frame that is fading out; before the first state change there is
     // none, and the current frame is drawn alone.
     if (Crossfade >= 0 && FrameCount > 1 && PrevState >= 1) {
-        glColor4f(g, g, g, 1);
+        SetColor(g, g, g, 1);
         BindTexture(FrameTexture(Frames, PrevState));
-        glCallList(QuadList);
-        glColor4f(g, g, g, 1 - Crossfade);
+        CallList(QuadList);
+        SetColor(g, g, g, 1 - Crossfade);
         BindTexture(current);
-        glCallList(QuadList);
+        CallList(QuadList);
     } else {
-        glColor4f(g, g, g, Alpha);
+        SetColor(g, g, g, Alpha);
         BindTexture(current);
-        glCallList(QuadList);
+        CallList(QuadList);
     }
-    glPopMatrix();
+    PopMatrix();
 }
 
 void TSceneObject::Update(float dt) {

@@ -2,8 +2,6 @@
 // box, a state that also picks the frame, a hint per state and a shared sway or shake.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +24,7 @@ public:
     Vec3 BoxHalf;                   // half width and height of the hit box, never negative
     Vec3 Size;                      // drawn width and height
     float Angle = 0;                // rotation about z, degrees counter-clockwise
-    std::vector<GLuint> Frames;     // one texture per frame, FrameCount long
+    std::vector<uint32_t> Frames;   // one texture per frame, FrameCount long
     bool Clickable = false;         // clicks reach Click
     bool Visible = false;           // drawn, hoverable, shows its tooltip
     bool Hovered = false;           // under the pointer in the last scene update

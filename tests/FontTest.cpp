@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "render/Color.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"

@@ -14,7 +14,7 @@
 #include "render/Textures.h"
 #include "tests/TestSupport.h"
 
-inline GLuint SolidTexture(uint8_t r, uint8_t g, uint8_t b) {
+inline uint32_t SolidTexture(uint8_t r, uint8_t g, uint8_t b) {
     const uint8_t px[16] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
     return CreateTexture(2, 2, px);
 }
