@@ -7,6 +7,7 @@
 
 #include "base/Input.h"
 #include "base/Settings.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/Strings.h"
 #include "particles/ParticlesEngine.h"

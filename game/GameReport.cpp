@@ -1,6 +1,7 @@
 #include "game/GameReport.h"
 
 #include "base/JsonWriter.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOClouds.h"

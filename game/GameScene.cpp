@@ -1,9 +1,12 @@
 // The playing field: every object in its slot, the hints, the story's emitters and the loops
 // linked to the states that switch them. Both tables are read top to bottom, in the order the
 // things are made, because making them draws from the random sequence.
+#include "game/GameScene.h"
+
 #include <iterator>
 
 #include "audio/Sound.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOBottom.h"
 #include "game/SOBottomPiece.h"

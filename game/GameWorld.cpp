@@ -1,4 +1,6 @@
-// The game's part of World: what render, scene and particles read of it.
+#include "game/GameWorld.h"
+
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOPistonBase.h"

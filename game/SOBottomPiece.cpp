@@ -1,7 +1,8 @@
 #include "game/SOBottomPiece.h"
 
 #include "base/Random.h"
-#include "game/Game.h"
+#include "game/Field.h"
+#include "game/GameWorld.h"
 #include "game/Story.h"
 
 void TSOBottomPiece::Init() { FallTime = 3000; }

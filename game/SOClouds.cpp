@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "base/Settings.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "particles/ParticlesEmitter.h"
 #include "render/Models.h"

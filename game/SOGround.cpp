@@ -1,6 +1,6 @@
 #include "game/SOGround.h"
 
-#include "game/Game.h"
+#include "game/Field.h"
 #include "game/Story.h"
 #include "particles/PEFlowers.h"
 #include "particles/SOParticles.h"

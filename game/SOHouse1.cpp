@@ -1,5 +1,6 @@
 #include "game/SOHouse1.h"
 
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/Story.h"
 #include "particles/ParticlesEmitter.h"

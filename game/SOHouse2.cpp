@@ -1,6 +1,6 @@
 #include "game/SOHouse2.h"
 
-#include "game/Game.h"
+#include "game/Field.h"
 #include "particles/ParticlesEmitter.h"
 
 void TSOHouse2::Click() {

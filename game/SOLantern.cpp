@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/Story.h"
 #include "particles/ParticlesEmitter.h"

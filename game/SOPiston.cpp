@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/World.h"
 
 void TSOPiston::Init() {
     RestX = Position.x;

@@ -1,6 +1,7 @@
 #include "game/SOPistonBase.h"
 
-#include "game/Game.h"
+#include "game/Field.h"
+#include "game/GameWorld.h"
 #include "game/SOPiston.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/SOPit.h"
 
 #include "audio/Sound.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOLever.h"
 #include "game/SOPitLamp.h"

@@ -1,5 +1,6 @@
 #include "game/SOSky.h"
 
+#include "game/Field.h"
 #include "game/Game.h"
 
 void TSOSky::Click() {

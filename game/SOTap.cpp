@@ -1,6 +1,6 @@
 #include "game/SOTap.h"
 
-#include "game/Game.h"
+#include "game/Field.h"
 #include "particles/ParticlesEmitter.h"
 
 void TSOTap::Click() {

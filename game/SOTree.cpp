@@ -1,7 +1,7 @@
 #include "game/SOTree.h"
 
 #include "audio/Sound.h"
-#include "game/Game.h"
+#include "game/Field.h"
 #include "game/Story.h"
 #include "particles/PELeaves.h"
 

@@ -12,6 +12,7 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Random.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOGearwheel.h"

@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "base/Random.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOLantern.h"
 #include "game/Timer.h"

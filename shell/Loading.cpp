@@ -1,7 +1,7 @@
 #include "shell/Loading.h"
 
 #include "audio/Sound.h"
-#include "game/Game.h"
+#include "game/GameScene.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "render/Font.h"

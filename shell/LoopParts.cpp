@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "base/Random.h"
 #include "game/Game.h"
+#include "game/GameScene.h"
 #include "particles/ParticlesEngine.h"
 #include "platform/Platform.h"
 #include "render/Font.h"

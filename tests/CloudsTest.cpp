@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "game/SOClouds.h"
 #include "particles/ParticlesEngine.h"

@@ -7,7 +7,6 @@
 
 #include "audio/Sound.h"
 #include "base/Settings.h"
-#include "game/Game.h"
 #include "platform/DecodeAhead.h"
 #include "platform/WavFile.h"
 #include "render/Font.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "game/Game.h"
+#include "base/World.h"
 #include "game/SOClouds.h"
 #include "particles/PEFire.h"
 #include "particles/PEFlowers.h"

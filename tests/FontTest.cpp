@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "base/World.h"
 #include "render/Color.h"
 #include "render/Font.h"
 #include "render/Models.h"

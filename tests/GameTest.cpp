@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "game/Field.h"
 #include "game/Game.h"
+#include "game/GameScene.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOClouds.h"
 #include "game/SOLantern.h"

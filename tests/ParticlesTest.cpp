@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
-#include "game/Game.h"
+#include "base/World.h"
 #include "particles/PEFlowers.h"
 #include "particles/ParticlesEngine.h"
 #include "particles/SOParticles.h"

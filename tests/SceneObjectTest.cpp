@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "game/Game.h"
+#include "base/World.h"
 #include "tests/RenderTestSupport.h"
 #include "tests/SceneFixture.h"
 

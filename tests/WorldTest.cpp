@@ -6,7 +6,10 @@
 
 #include "base/Input.h"
 #include "base/World.h"
+#include "game/Field.h"
 #include "game/Game.h"
+#include "game/GameScene.h"
+#include "game/GameWorld.h"
 #include "game/SOBottomPiece.h"
 #include "game/SOPistonBase.h"
 #include "tests/FreshGame.h"
