@@ -1,8 +1,6 @@
 // The game frame: particles and objects in their depth order, tooltips and closing texts, the
 // picture over the view, the fade-in veil, the menu, the stage arrow, the pointer sprite and the
 // developer figures.
-#include <GL/gl.h>
-
 #include <string>
 
 #include "base/Input.h"
@@ -11,9 +9,11 @@
 #include "game/Game.h"
 #include "game/Strings.h"
 #include "particles/ParticlesEngine.h"
+#include "render/Color.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 namespace {
 // Developer labels in the fonts' single-byte Cyrillic (code page 1251), each seven characters:
@@ -29,7 +29,7 @@ void Print(const std::string& text, float size, float x, float y) {
 }
 
 void DrawDeveloperOverlay() {
-    glColor4f(0.5f, 0.5f, 0.5f, 1);
+    SetColor(0.5f, 0.5f, 0.5f, 1);
     Print(kLabelFps + IntToStr(Fps), 80, 400, 400);
     Print(kLabelParticles + IntToStr(ParticlesDrawn), 80, 400, 380);
     Print(IntToStr(RoundInt(Game->Cursor.x)) + ", " + IntToStr(RoundInt(Game->Cursor.y)), 80, 400, 360);
@@ -45,16 +45,16 @@ void TGame::Draw() {
     GameScene->DrawHints();
     DrawEndings();
 
-    glColor4f(1, 1, 1, 0.5f);
+    SetColor(1, 1, 1, 0.5f);
     DrawSprite(TextureTable.post, 250, 250, 512, 512);
 
     if (GameScene->Reveal < 1) {
-        glColor4f(1, 1, 1, 1 - GameScene->Reveal);
+        SetColor(1, 1, 1, 1 - GameScene->Reveal);
         DrawSprite(TextureTable.none, 250, 250, 510, 510);
     }
 
     if (MenuActive) {
-        glColor4f(0, 0, 0, 1);
+        SetColor(0, 0, 0, 1);
         Print(TitleText, 100, 282, 225);
         MenuScene->Draw();
     }
@@ -80,17 +80,17 @@ void TGame::DrawArrow() {
     if (ArrowAlpha < 0) return;
     const TSceneObject* marker = GameObject(kSlotState);
     const float y = marker ? marker->Position.y : 250;
-    glColor4f(1, 1, 1, ArrowAlpha);
+    SetColor(1, 1, 1, ArrowAlpha);
     BindTexture(TextureTable.arrow1);
-    glPushMatrix();
-    glTranslatef(40, y, 0);
-    glScalef(64, 128, 1);
-    if (!ArrowUp) glScalef(1, -1, 1); // after a bad choice the arrow points down
-    glCallList(QuadList);
-    glPopMatrix();
+    PushMatrix();
+    Translate(40, y);
+    Scale(64, 128);
+    if (!ArrowUp) Scale(1, -1); // after a bad choice the arrow points down
+    CallList(QuadList);
+    PopMatrix();
 }
 
 void TGame::DrawPointer() {
-    glColor4f(1, 1, 1, 1);
+    SetColor(1, 1, 1, 1);
     DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, Cursor.x, Cursor.y, 16, 16);
 }

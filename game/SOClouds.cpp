@@ -7,8 +7,10 @@
 #include "game/Field.h"
 #include "game/Game.h"
 #include "particles/ParticlesEmitter.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 namespace {
 constexpr float kCloudWidth = 512;
@@ -69,15 +71,15 @@ void TSOClouds::Draw() {
         if (c.Kind >= Kinds.size()) continue;
         const TCloudKind& k = Kinds[c.Kind];
         if (DeveloperMode && Hovered)
-            glColor4f(Clickable ? 0.9f : 1.0f, Clickable ? 1.0f : 0.9f, 0.9f, c.Alpha);
+            SetColor(Clickable ? 0.9f : 1.0f, Clickable ? 1.0f : 0.9f, 0.9f, c.Alpha);
         else
-            glColor4f(l, l, l, c.Alpha); // the clouds ignore their light response
+            SetColor(l, l, l, c.Alpha); // the clouds ignore their light response
         BindTexture(k.Texture);
-        glPushMatrix();
-        glTranslatef(c.Pos.x, c.Pos.y, 0);
-        glScalef(k.Size.x, k.Size.y, 1);
-        glCallList(QuadList);
-        glPopMatrix();
+        PushMatrix();
+        Translate(c.Pos.x, c.Pos.y);
+        Scale(k.Size.x, k.Size.y);
+        CallList(QuadList);
+        PopMatrix();
     }
 }
 

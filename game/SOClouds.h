@@ -2,8 +2,6 @@
 // and give the rain its starting points. The first layer is clicked to switch the light rain.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +12,8 @@ constexpr int kCloudKinds = 3; // kinds per layer, each loading the picture for 
 constexpr const char* kCloudPicture = "textures/cloud3.png"; // every kind's picture
 
 struct TCloudKind {
-    GLuint Texture = 0; // the cloud's picture
-    Vec3 Size;          // drawn width and height; the width also bounds where rain starts
+    uint32_t Texture = 0; // the cloud's picture
+    Vec3 Size;            // drawn width and height; the width also bounds where rain starts
 };
 
 struct TCloud {

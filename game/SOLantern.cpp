@@ -1,7 +1,5 @@
 #include "game/SOLantern.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "base/Random.h"
@@ -9,8 +7,11 @@
 #include "game/Game.h"
 #include "game/Story.h"
 #include "particles/ParticlesEmitter.h"
+#include "render/Blend.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 namespace {
 // Where the flame burns and the halo shines: a little right of and above the lantern's centre.
@@ -63,14 +64,14 @@ void TSOLantern::Draw() {
     TSceneObject::Draw();
     if (!Visible || Glow < 0) return;
     // The halo sits where the flame burns.
-    glColor4f(1, 1, 1, Glow);
+    SetColor(1, 1, 1, Glow);
     BindTexture(TextureTable.star_light);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glPushMatrix();
+    BlendAdditive();
+    PushMatrix();
     const Vec3 at = FlamePlace(*this);
-    glTranslatef(at.x, at.y, 0);
-    glScalef(128, 128, 1);
-    glCallList(QuadList);
-    glPopMatrix();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Translate(at.x, at.y);
+    Scale(128, 128);
+    CallList(QuadList);
+    PopMatrix();
+    BlendAlpha();
 }

@@ -1,7 +1,5 @@
 #include "game/SOPitLamp.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "base/Random.h"
@@ -9,8 +7,11 @@
 #include "game/Game.h"
 #include "game/SOPit.h"
 #include "game/Story.h"
+#include "render/Blend.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
+#include "render/Transform.h"
 
 namespace {
 constexpr float kMaxAim = 58;               // degrees either side of upright
@@ -54,33 +55,33 @@ void TSOPitLamp::Update(float dt) {
 
 void TSOPitLamp::Draw() {
     if (Beam >= 0) {
-        glPushMatrix();
-        glTranslatef(Position.x + Shake.x, Position.y + Shake.y, 0);
+        PushMatrix();
+        Translate(Position.x + Shake.x, Position.y + Shake.y);
         // The cone's texture slides as the beam turns.
         TranslateTexture(MakeVec3(static_cast<float>(Angle * 0.003L), 0, 0));
 
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        BlendAdditive();
         BindTexture(TextureTable.light);
-        glColor4f(1, 1, 1, static_cast<float>(0.1L * Beam));
-        glPushMatrix();
-        glRotatef(Angle, 0, 0, 1);
-        glScalef(512, 512, 1);
-        glCallList(RayList);
-        glPopMatrix();
+        SetColor(1, 1, 1, static_cast<float>(0.1L * Beam));
+        PushMatrix();
+        Rotate(Angle);
+        Scale(512, 512);
+        CallList(RayList);
+        PopMatrix();
 
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        BlendAlpha();
         UntranslateTexture();
         BindTexture(TextureTable.water1);
-        glColor4f(1, 1, 1, static_cast<float>(0.3L * Beam));
+        SetColor(1, 1, 1, static_cast<float>(0.3L * Beam));
         for (long double edge : {Angle + kRayHalfAngle, Angle - kRayHalfAngle}) {
-            glPushMatrix();
-            glRotatef(static_cast<float>(edge), 0, 0, 1);
-            glScalef(16, 580, 1);
-            glTranslatef(0, 0.43f, 0);
-            glCallList(QuadList);
-            glPopMatrix();
+            PushMatrix();
+            Rotate(static_cast<float>(edge));
+            Scale(16, 580);
+            Translate(0, 0.43f);
+            CallList(QuadList);
+            PopMatrix();
         }
-        glPopMatrix();
+        PopMatrix();
     }
     TSceneObject::Draw();
 }

@@ -2,6 +2,8 @@
 // rules value by value are checked in EmitterRulesTest.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
