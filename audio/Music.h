@@ -15,4 +15,4 @@ void CreateMusic();         // at the end of LoadSounds
 void UpdateMusic(float dt); // at the end of UpdateAudio
 void CueClick();            // the click sound on the next eighth
 void CueStage();            // the stage sound on the next eighth
-void FreeMusic();           // by FreeAudio: the tracks go with the sounds they play
+void FreeMusic();           // by FreeAudio, before the sounds: the tracks go with them

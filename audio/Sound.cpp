@@ -1,12 +1,10 @@
 #include "audio/Sound.h"
 
-#include "audio/Music.h"
 #include "base/Settings.h"
 #include "base/Utils.h"
 #include "platform/Audio.h"
 
 TSound* Sounds[kSoundCount] = {};
-bool AudioReady = false;
 
 int SoundRate = 44100;
 float GroupVolume = 1.0f;
@@ -23,30 +21,9 @@ struct SoundFile {
 };
 
 constexpr SoundFile kFiles[kSoundCount] = {
-    {"sound/music/beat1.wav", 1, false},
-    {"sound/music/beat2.wav", 1, false},
-    {"sound/music/piano1.wav", 1, false},
-    {"sound/music/piano2.wav", 1, false},
-    {"sound/music/guitar1.wav", 1, false},
-    {"sound/music/guitar2.wav", 1, false},
-    {"sound/music/guitar_start.wav", 1, false},
-    {"sound/music/click.wav", 1, false},
-    {"sound/music/stage.wav", 1, false},
-    {"sound/gearwheel.wav", 0.7f, true},
-    {"sound/light.wav", 0.9f, true},
-    {"sound/rain.wav", 0.8f, true},
-    {"sound/stones.wav", 1, false},
-    {"sound/storm.wav", 1, true},
-    {"sound/thunder1.wav", 1, false},
-    {"sound/thunder2.wav", 1, false},
-    {"sound/tree.wav", 1, false},
-    {"sound/water.wav", 0.7f, true},
-    {"sound/wind.wav", 0.4f, true},
-    {"sound/lantern.wav", 0.7f, true},
-    {"sound/engine.wav", 0.4f, true},
-    {"sound/lever.wav", 0.8f, false},
-    {"sound/pit.wav", 0.8f, false},
-    {"sound/start.wav", 0.9f, false},
+#define VELMO_SOUND_FILE(id, folder, stem, volume, loop) {"sound/" folder #stem ".wav", volume, loop},
+    VELMO_SOUNDS(VELMO_SOUND_FILE)
+#undef VELMO_SOUND_FILE
 };
 
 void CreateSound(int id) { Sounds[id] = new TSound(kFiles[id].Path, kFiles[id].Volume, kFiles[id].Loop); }
@@ -54,9 +31,10 @@ void CreateSound(int id) { Sounds[id] = new TSound(kFiles[id].Path, kFiles[id].V
 } // namespace
 
 const char* const SoundNames[kSoundCount] = {
-    "beat1", "beat2",     "piano1", "piano2",  "guitar1", "guitar2", "guitar_start", "click",
-    "stage", "gearwheel", "light",  "rain",    "stones",  "storm",   "thunder1",     "thunder2",
-    "tree",  "water",     "wind",   "lantern", "engine",  "lever",   "pit",          "start"};
+#define VELMO_SOUND_NAME(id, folder, stem, volume, loop) #stem,
+    VELMO_SOUNDS(VELMO_SOUND_NAME)
+#undef VELMO_SOUND_NAME
+};
 
 const char* SoundFile(int id) { return id >= 0 && id < kSoundCount ? kFiles[id].Path : ""; }
 
@@ -111,10 +89,7 @@ void TSound::Update(float dt) {
     AudioChannelSetVolume(Channel, Volume * Level);
 }
 
-void LoadSounds() {
-    if (AudioReady) return;
-    if (!AudioInit()) return; // no device: the game runs silent
-
+void CreateSounds() {
     SoundRate = 44100;
     GroupVolume = static_cast<float>(MusicVolume / 100.0L);
     SoundImmediate = true;
@@ -132,26 +107,18 @@ void LoadSounds() {
     SoundImmediate = false;
     for (int id : {SndWater, SndWind, SndLantern, SndEngine})
         CreateSound(id);
-
-    CreateMusic();
-    AudioReady = true;
 }
 
-void UpdateAudio(float dt) {
+void UpdateSounds(float dt) {
     for (int id = SndStage; id < kSoundCount; ++id)
         if (Sounds[id]) Sounds[id]->Update(dt);
-    UpdateMusic(dt);
 }
 
-void FreeAudio() {
-    AudioReady = false;
-    // The channels die with the device, so the entries and tracks that name them go too.
-    FreeMusic();
+void FreeSounds() {
     for (TSound*& s : Sounds) {
         delete s;
         s = nullptr;
     }
-    AudioFree();
 }
 
 void PlaySound(int id) {

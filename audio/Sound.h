@@ -29,35 +29,46 @@ public:
     void Update(float dt);
 };
 
-constexpr int kSoundCount = 24;
+// Every sound once, in index order: its index name, its folder under sound/, its file stem (the
+// name other code and the state lines know it by), its own volume (times its group's) and
+// whether its file loops. The enum, the file table and the names are all made from this list.
+#define VELMO_SOUNDS(X)                                                                                      \
+    X(SndBeat1, "music/", beat1, 1, false)                                                                   \
+    X(SndBeat2, "music/", beat2, 1, false)                                                                   \
+    X(SndPiano1, "music/", piano1, 1, false)                                                                 \
+    X(SndPiano2, "music/", piano2, 1, false)                                                                 \
+    X(SndGuitar1, "music/", guitar1, 1, false)                                                               \
+    X(SndGuitar2, "music/", guitar2, 1, false)                                                               \
+    X(SndGuitarStart, "music/", guitar_start, 1, false)                                                      \
+    X(SndClick, "music/", click, 1, false)                                                                   \
+    X(SndStage, "music/", stage, 1, false)                                                                   \
+    X(SndGearwheel, "", gearwheel, 0.7f, true)                                                               \
+    X(SndLight, "", light, 0.9f, true)                                                                       \
+    X(SndRain, "", rain, 0.8f, true)                                                                         \
+    X(SndStones, "", stones, 1, false)                                                                       \
+    X(SndStorm, "", storm, 1, true)                                                                          \
+    X(SndThunder1, "", thunder1, 1, false)                                                                   \
+    X(SndThunder2, "", thunder2, 1, false)                                                                   \
+    X(SndTree, "", tree, 1, false)                                                                           \
+    X(SndWater, "", water, 0.7f, true)                                                                       \
+    X(SndWind, "", wind, 0.4f, true)                                                                         \
+    X(SndLantern, "", lantern, 0.7f, true)                                                                   \
+    X(SndEngine, "", engine, 0.4f, true)                                                                     \
+    X(SndLever, "", lever, 0.8f, false)                                                                      \
+    X(SndPit, "", pit, 0.8f, false)                                                                          \
+    X(SndStart, "", start, 0.9f, false)
 
-// Indices into Sounds by the file stems.
+// Indices into Sounds, by the file stems.
 enum SoundId : int {
-    SndBeat1 = 0,
-    SndBeat2,
-    SndPiano1,
-    SndPiano2,
-    SndGuitar1,
-    SndGuitar2,
-    SndGuitarStart,
-    SndClick,
-    SndStage,
-    SndGearwheel,
-    SndLight,
-    SndRain,
-    SndStones,
-    SndStorm,
-    SndThunder1,
-    SndThunder2,
-    SndTree,
-    SndWater,
-    SndWind,
-    SndLantern,
-    SndEngine,
-    SndLever,
-    SndPit,
-    SndStart
+#define VELMO_SOUND_ID(id, folder, stem, volume, loop) id,
+    VELMO_SOUNDS(VELMO_SOUND_ID)
+#undef VELMO_SOUND_ID
 };
+
+#define VELMO_SOUND_ONE(id, folder, stem, volume, loop) +1
+constexpr int kSoundCount = 0 VELMO_SOUNDS(VELMO_SOUND_ONE);
+#undef VELMO_SOUND_ONE
+static_assert(kSoundCount == 24, "nine music pieces and fifteen effects");
 
 // Creation settings that the constructor reads; LoadSounds sets them before each group.
 extern int SoundRate;       // playback rate, Hz: 44100 for music, 22050 for effects
@@ -71,12 +82,11 @@ const char* SoundFile(int id);
 
 // Written by LoadSounds; all null when audio is not available (and again after FreeAudio).
 extern TSound* Sounds[kSoundCount];
-// True once LoadSounds has completed; cleared by FreeAudio.
-extern bool AudioReady;
 
-void LoadSounds();
-void UpdateAudio(float dt);
-void FreeAudio();
+// The table's part of the audio's lifecycle (audio/AudioLifecycle.h), on an open device.
+void CreateSounds();         // every entry, group by group, in the order they are made
+void UpdateSounds(float dt); // the link and fade step of every entry from SndStage on
+void FreeSounds();           // every entry deleted and null
 
 // Play, Stop and LinkState on an entry that may be missing (no audio): they do nothing then.
 void PlaySound(int id);

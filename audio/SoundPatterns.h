@@ -56,5 +56,9 @@ extern TSoundPatterns* MusicGuitarEntry; // the guitar's lead-in, three quarters
 extern TSoundPatterns* MusicClick;       // every mouse click, on the next eighth
 extern TSoundPatterns* MusicStage;       // every stage change, on the next eighth
 
+// The SoundBase of a track whose piece 1 plays this entry of Sounds (and piece k the entry k - 1
+// after it), so that a track is made from the sounds it plays: piece 1 plays SoundBase - 1.
+constexpr int32_t SoundBaseOf(int firstPiece) { return firstPiece + 1; }
+
 // Makes a one-piece track play its piece on its next step.
 void TriggerTrack(TSoundPatterns* track);

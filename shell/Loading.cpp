@@ -1,5 +1,6 @@
 #include "shell/Loading.h"
 
+#include "audio/AudioLifecycle.h"
 #include "audio/Sound.h"
 #include "game/GameScene.h"
 #include "platform/Files.h"

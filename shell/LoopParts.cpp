@@ -1,5 +1,6 @@
 #include "shell/LoopParts.h"
 
+#include "audio/AudioLifecycle.h"
 #include "audio/Sound.h"
 #include "base/Random.h"
 #include "game/Game.h"

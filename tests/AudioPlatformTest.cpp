@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "audio/AudioLifecycle.h"
 #include "audio/AudioReport.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioLifecycle.h"
 #include "audio/Sound.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "audio/AudioLifecycle.h"
 #include "audio/Sound.h"
 #include "base/Settings.h"
 #include "platform/DecodeAhead.h"

@@ -1,6 +1,7 @@
 // The generative music measured in the mix: which pieces start on which step of which bar.
 #include <gtest/gtest.h>
 
+#include "audio/AudioLifecycle.h"
 #include "audio/Music.h"
 #include "audio/SoundPatterns.h"
 #include "base/Random.h"

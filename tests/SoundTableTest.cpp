@@ -1,6 +1,7 @@
 // The sound table on the loopback device: links, fades, group volumes, measured in the mix.
 #include <gtest/gtest.h>
 
+#include "audio/AudioLifecycle.h"
 #include "audio/Sound.h"
 #include "tests/AudioTestSupport.h"
 
