@@ -1,12 +1,11 @@
 #include "shell/Intro.h"
 
-#include <GL/gl.h>
-
 #include <string>
 
 #include "base/Settings.h"
 #include "base/Utils.h"
 #include "game/Strings.h"
+#include "render/Color.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
@@ -28,16 +27,16 @@ void IntroUpdate(float dt) {
 
 void IntroDraw() {
     // Drawn in the frame BeginFrame2D has set up.
-    glColor4f(0, 0, 0, (IntroTime / 5000) * 0.5f);
+    SetColor(0, 0, 0, (IntroTime / 5000) * 0.5f);
     // The typed prefix reuses one buffer, so drawing it allocates nothing after the first frame.
     static std::string typed;
     typed.assign(IntroText, 0, static_cast<size_t>(IntroTypedCount()));
     if (Font) Font->Print(typed, 80, 30, 120);
-    glColor4f(1, 1, 1, LogoAlpha);
+    SetColor(1, 1, 1, LogoAlpha);
     DrawSprite(TextureTable.plim, 250, 250, 128, 64);
-    glColor4f(1, 1, 1, TitleAlpha);
+    SetColor(1, 1, 1, TitleAlpha);
     DrawSprite(TextureTable.logo, 250, 250, 128, 128);
-    glColor4f(0, 0, 0, TitleAlpha);
+    SetColor(0, 0, 0, TitleAlpha);
     if (Font) Font->Print(TitleText, 100, 282, 225);
 }
 

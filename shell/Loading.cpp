@@ -5,6 +5,7 @@
 #include "game/GameScene.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "render/Color.h"
 #include "render/Font.h"
 #include "render/Models.h"
 #include "render/Textures.h"
@@ -83,7 +84,7 @@ void LanguageMenuRender() {
 void DrawLanguages() {
     for (int k = 0; k < LanguageCount; ++k) {
         const float y = EntryY(k);
-        glColor4f(1, 1, 1, Hovers(y) ? 1.0f : 0.5f);
+        SetColor(1, 1, 1, Hovers(y) ? 1.0f : 0.5f);
         DrawSprite(Languages[k].Texture, 250, y, 128, 16);
     }
 }

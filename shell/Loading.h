@@ -1,8 +1,7 @@
 // Start-up loading and the language menu.
 #pragma once
 
-#include <GL/gl.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 
 struct TLanguage {
     std::string Name; // the language code: a folder under local/
-    GLuint Texture;   // its title picture; 0 when it did not load
+    uint32_t Texture; // its title picture; 0 when it did not load
 };
 
 constexpr int kMaxLanguages = 8;

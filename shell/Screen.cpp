@@ -1,9 +1,8 @@
 #include "shell/Screen.h"
 
-#include <GL/gl.h>
-
 #include "base/Utils.h"
 #include "platform/Platform.h"
+#include "render/Frame.h"
 
 TScreen Screen;
 const TView View;
@@ -35,30 +34,19 @@ void SetSwapInterval() {
 }
 
 void SetOrtho() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
     const double left = View.Left;
     const double bottom = View.Bottom / Screen.Aspect;
     const double top = (View.Size + View.Bottom) / Screen.Aspect;
-    glOrtho(left, left + View.Size, bottom, top, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    SetProjection(left, left + View.Size, bottom, top);
 }
 
 void BeginFrame2D(float grey) {
-    glViewport(0, 0, Screen.Width, Screen.Height);
-    glClearColor(grey, grey, grey, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearFrame(Screen.Width, Screen.Height, grey);
     SetOrtho();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetDrawingState();
 }
 
 void FrameEnd() {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    ResetModelview();
     CurrentPlatform->SwapWindowBuffers();
 }

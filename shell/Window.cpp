@@ -1,8 +1,7 @@
 #include "shell/Window.h"
 
-#include <GL/gl.h>
-
 #include "platform/Platform.h"
+#include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 
@@ -13,6 +12,6 @@ bool CreateGLContext() { return CurrentPlatform->CreateGLContext(); }
 void DestroyGLContext() { CurrentPlatform->DestroyGLContext(); }
 
 void DrawMenuCursor() {
-    glColor4f(1, 1, 1, 1);
+    SetColor(1, 1, 1, 1);
     DrawSprite(MouseDown ? TextureTable.cursor2 : TextureTable.cursor1, MousePos.x, MousePos.y, 16, 16);
 }

@@ -1,6 +1,7 @@
 // The layers look only down. The folders of the game core, bottom to top, and what each may
 // include: its own folder and the folders below it, never one above. Only the platform layer
-// sees SDL or OpenAL; base sees neither GL nor the platform. Beneath them all sits the GL 1.1
+// sees SDL or OpenAL; base sees neither GL nor the platform, and above render, which offers
+// what the others draw with, no layer includes a GL header. Beneath them all sits the GL 1.1
 // library (gl11/), which includes nothing of the game and whose own headers only the platform
 // includes. Tools and tests sit beside the layers and may include anything, so they are not
 // scanned.
@@ -87,7 +88,7 @@ struct SystemRule {
 };
 const SystemRule kSystemRules[] = {
     {"SDL", "platform", "platform"},   {"AL/", "platform", "platform"},   {"al.h", "platform", "platform"},
-    {"alc.h", "platform", "platform"}, {"efx.h", "platform", "platform"}, {"GL/", "platform", "shell"},
+    {"alc.h", "platform", "platform"}, {"efx.h", "platform", "platform"}, {"GL/", "platform", "render"},
     {"gl11/", "platform", "platform"},
 };
 
