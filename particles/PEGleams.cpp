@@ -1,7 +1,6 @@
 #include "particles/PEGleams.h"
 
 #include "base/Random.h"
-#include "particles/ParticlesEngine.h"
 #include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"

@@ -4,11 +4,12 @@
 
 #include "base/Random.h"
 #include "base/World.h"
-#include "particles/ParticlesEngine.h"
 #include "render/Color.h"
 #include "render/Models.h"
 #include "render/Textures.h"
 #include "render/Transform.h"
+
+int32_t ParticlesDrawn = 0;
 
 TParticlesEmitter::TParticlesEmitter(const Vec3& origin, int32_t count, const Color4& colour)
     : Origin(origin), Color(colour), RequestedCount(count) {}

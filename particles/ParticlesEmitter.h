@@ -51,3 +51,7 @@ protected:
     // coloured (r, g, b, (Life / LifeSpan)^2), counting each in ParticlesDrawn.
     void DrawParticles(float r, float g, float b);
 };
+
+// Particles drawn in the current frame; reset by the engine's DrawBack, raised by every particle
+// drawn.
+extern int32_t ParticlesDrawn;

@@ -13,7 +13,6 @@
 #include "particles/PEWater.h"
 
 TParticlesEngine* ParticlesEngine = nullptr;
-int32_t ParticlesDrawn = 0;
 
 namespace {
 constexpr size_t kSlotGrowth = 3;

@@ -45,5 +45,3 @@ public:
 
 // The one engine; created by CreateGame before Game, freed by FreeGame after it.
 extern TParticlesEngine* ParticlesEngine;
-// Particles drawn in the current frame; reset by DrawBack, raised by every particle drawn.
-extern int32_t ParticlesDrawn;
