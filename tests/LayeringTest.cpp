@@ -10,6 +10,8 @@
 #include <dirent.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,49 @@ const SystemRule kSystemRules[] = {
     {"gl11/", "platform", "platform"},
 };
 
+// A module is a .h/.cpp pair, named by its path without the extension ("audio/Sound").
+std::string ModuleOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+// The game's modules call one another by design: a click moves the story (the objects call
+// Story), the story's rules set the objects (Story includes them), and TGame's step runs the
+// weather, which reads the game. Every other folder's modules include one another one way only.
+const char* const kFoldersWithCircles[] = {"game"};
+
+bool MayHaveCircles(const std::string& folder) {
+    for (const char* f : kFoldersWithCircles)
+        if (folder == f) return true;
+    return false;
+}
+
+using ModuleGraph = std::map<std::string, std::set<std::string>>; // module -> modules it includes
+
+// A chain "a -> b -> ... -> a" through the graph from module m, or empty when there is none.
+// Colours: absent not visited, 1 on the current path, 2 done (no circle through it).
+std::string FindCircle(const ModuleGraph& graph, const std::string& m, std::map<std::string, int>* colour,
+                       std::vector<std::string>* path) {
+    (*colour)[m] = 1;
+    path->push_back(m);
+    const auto edges = graph.find(m);
+    if (edges != graph.end()) {
+        for (const std::string& next : edges->second) {
+            const int c = colour->count(next) ? colour->at(next) : 0;
+            if (c == 1) {
+                std::string chain;
+                for (size_t i = 0; i < path->size(); ++i)
+                    if (!chain.empty() || (*path)[i] == next) chain += (*path)[i] + " -> ";
+                return chain + next;
+            }
+            if (c == 0) {
+                const std::string found = FindCircle(graph, next, colour, path);
+                if (!found.empty()) return found;
+            }
+        }
+    }
+    path->pop_back();
+    (*colour)[m] = 2;
+    return "";
+}
+
 } // namespace
 
 TEST(Layering, EveryIncludeOfTheGameLooksDown) {
@@ -139,4 +184,27 @@ TEST(Layering, TheReadmeGivesTheSameOrder) {
         if (next < kLayerCount && StartsWith(line, std::string("| `") + kLayers[next] + "/`")) ++next;
     EXPECT_EQ(next, kLayerCount) << "README's layout table lacks `" << kLayers[next < kLayerCount ? next : 0]
                                  << "/` in its place";
+}
+
+TEST(Layering, NoCircleBetweenTheModulesOfOneFolder) {
+    // A's files including B.h and B's files including A.h, directly or through a longer chain,
+    // is a circle: neither can be read, built or changed without the other.
+    std::vector<Include> all = AllIncludes();
+    Scan(VELMO_SOURCE_DIR, "gl11", "gl11", &all);
+    ModuleGraph graph;
+    for (const Include& inc : all) {
+        if (MayHaveCircles(inc.Folder) || !StartsWith(inc.Name, inc.Folder + "/")) continue;
+        const std::string from = ModuleOf(inc.File), to = ModuleOf(inc.Name);
+        if (from != to) graph[from].insert(to);
+    }
+    ASSERT_GT(graph.size(), 20u); // the folders were found
+    std::map<std::string, int> colour;
+    for (const auto& module : graph) {
+        if (colour.count(module.first)) continue;
+        std::vector<std::string> path;
+        const std::string circle = FindCircle(graph, module.first, &colour, &path);
+        EXPECT_TRUE(circle.empty()) << "modules that include one another: " << circle;
+        for (const std::string& m : path) // a circle was found: its modules are reported
+            colour[m] = 2;
+    }
 }
