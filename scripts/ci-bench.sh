@@ -5,9 +5,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMO_BUILD_DIR:-$here/build}"
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target velmo-bench
+source "$here/scripts/lib/common.sh"
+cmake --build "$build" -j "$(velmo_jobs)" --target velmo-bench
 report="$(SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=0 "$build/tools/bench/velmo-bench" --steps 300 --passes 20)"
 echo "$report"
 for what in 'per step' 'per frame' 'per loop pass'; do
-  grep -E "^ *$what .* 0\.000 \(0 in all" <<<"$report" >/dev/null || { echo "heap allocations $what"; exit 1; }
+  grep -E "^ *$what .* 0\.000 \(0 in all" <<<"$report" >/dev/null || fail "heap allocations $what"
 done

@@ -11,17 +11,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${VELMO_FUZZ_SECONDS:-20}"
-jobs="${VELMO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
-
-if ! command -v clang++ >/dev/null; then
-  if [[ $(id -u) -eq 0 ]]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y --no-install-recommends clang libclang-rt-dev >/dev/null
-  else
-    echo "ci-fuzz: clang is missing; install it with: sudo apt-get install -y clang libclang-rt-dev" >&2
-    exit 1
-  fi
-fi
+source "$here/scripts/lib/common.sh"
+jobs=$(velmo_jobs)
+velmo_packages clang libclang-rt-dev
 
 VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo_content >/dev/null
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

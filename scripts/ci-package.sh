@@ -6,20 +6,12 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMO_BUILD_DIR:-$here/build}"
+source "$here/scripts/lib/common.sh"
 
 # The checkers; `file` is what cpack uses to find the binaries for dpkg-shlibdeps.
-mapfile -t missing < <(bash "$here/scripts/missing-packages.sh" \
-  <(printf '%s\n' lintian desktop-file-utils appstream file))
-if ((${#missing[@]})); then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "the packaging check needs: sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-[[ $(id -u) -eq 0 ]] || { echo "installing the package needs root" >&2; exit 1; }
+velmo_packages lintian desktop-file-utils appstream file
+[[ $(id -u) -eq 0 ]] || { log "cannot run: installing the package needs root"; exit 1; }
 
-fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)
 installed=0
 cleanup() {
@@ -51,7 +43,7 @@ echo "== appstreamcli validate"
 appstreamcli validate --no-net "$work/tree/usr/share/metainfo/io.github.velmo.Velmo.metainfo.xml"
 
 echo "== apt-get install"
-if [[ -z "$(bash "$here/scripts/missing-packages.sh" <(echo velmo))" ]]; then
+if [[ -z "$(velmo_missing velmo)" ]]; then
   echo "velmo is installed on this machine already; not replacing it" >&2
   exit 1
 fi
@@ -78,7 +70,7 @@ if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
   mkdir -p "$work/config/velmo" && : >"$work/config/velmo/options.ini"
   result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" XDG_CONFIG_HOME="$work/config" \
     ALSOFT_DRIVERS=null EXEC_LINE="$exec_line" OUT="$work/velmo.out" \
-    WAIT_FOR_WINDOW="$here/scripts/wait-for-window.sh" \
+    WAIT_FOR_WINDOW="$here/scripts/lib/wait-for-window.sh" \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     $EXEC_LINE >"$OUT" 2>&1 & pid=$!
     info=$(bash "$WAIT_FOR_WINDOW" Velmo 10)

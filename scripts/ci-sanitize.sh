@@ -12,7 +12,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_SANITIZE_BUILD_DIR:-$here/build-asan}"
-jobs="${VELMO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+source "$here/scripts/lib/common.sh"
+jobs=$(velmo_jobs)
 
 VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo_content >/dev/null
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_SANITIZE=ON \

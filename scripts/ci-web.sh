@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build in headless Chromium: builds it (scripts/web.sh, which installs emscripten as
 # root), serves build-web/ on 127.0.0.1 and, with Chromium driven through its DevTools protocol
-# (tests/web/chromium.py, every step bounded in time),
+# (tests/web/chromium.py, every step bounded in time, its connection checked first by
+# tests/web/connection_checks.py),
 #  - loads the game's page and looks at its frames: the language menu, the intro after a click
 #    on a language, the scene, the Esc menu, a page whose query string sets the language and
 #    the size, one with a bad size and one with a language that is not there (its texts and
@@ -12,8 +13,8 @@
 #    sharp at every window size, fullscreen, touch, the browser's keys, the loading screen, the
 #    offline reload, the zip for hosts;
 #  - plays the story scripts through replay.html and through the Linux velmo-replay at the same
-#    seed and compares their state lines (tests/windows/compare-story.py: the same story at
-#    every line and the same ending) and the frames they saved (tests/web/compare-frames.py);
+#    seed and compares their state lines (tests/compare/story.py: the same story at every line
+#    and the same ending) and the frames they saved (tests/compare/frames.py, SwiftShader's rule);
 #  - gives replay.html a malformed script, which must end with exit code 2, as on Linux, and
 #    the inputs it must refuse or take as Linux does (tests/web/replay-page.sh);
 #  - hides the game's page for a minute, loses and restores its WebGL context, and starts it
@@ -25,23 +26,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux="${VELMO_BUILD_DIR:-$here/build}"
 wasm="${VELMO_WASM_BUILD_DIR:-$here/build-wasm}"
 site="${VELMO_WEB_DIR:-$here/build-web}"
-lists=("$here/scripts/packages-web.txt" "$here/scripts/packages-web-checks.txt")
+source "$here/scripts/lib/common.sh"
+source "$here/scripts/lib/web.sh"
 
-mapfile -t missing < <(bash "$here/scripts/missing-packages.sh" "${lists[@]}")
-if ((${#missing[@]})); then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "ci-web: skipped, not installed: ${missing[*]} (bash scripts/web.sh tells how)"
-    exit 0
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || true
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+velmo_packages $(velmo_list "$here/scripts/packages.txt" "$here/scripts/packages-web.txt" \
+  "$here/scripts/packages-web-checks.txt")
 VELMO_BUILD_DIR="$linux" VELMO_WASM_BUILD_DIR="$wasm" VELMO_WEB_DIR="$site" bash "$here/scripts/web.sh"
 
-# Debian's node does not see Debian's acorn, which emcc's JavaScript optimiser needs.
-export NODE_PATH=/usr/share/nodejs
-fail() { echo "FAIL: $*"; exit 1; }
 work="$(mktemp -d)"
 shown="$wasm/browser"
 rm -rf "$shown"
@@ -58,11 +49,10 @@ mkdir -p "$work/www"
 for f in "$site"/*; do ln -s "$f" "$work/www/"; done
 ln -s "$here/tests/scripts" "$work/www/scripts"
 printf 'every 1000 state\nat 500 move here\n' >"$work/www/malformed.txt"
-source "$here/scripts/web-serve.sh"
 serve_folder "$work/www" "$work/http.log" || fail "the web server did not start: $(cat "$work/http.log")"
 server=$web_server
 base=$web_base
-chrome() { timeout 330 python3 "$here/tests/web/chromium.py" --timeout 300 "$@"; }
+chrome() { web_chromium 300 "$@"; }
 
 # The Linux replays of the story scripts run meanwhile, as the story tests play them: seed 1,
 # 20 passes a second, the sound rendered alongside. They are done before the browser plays the
@@ -80,6 +70,8 @@ for story in story_good story_bad story_mixed; do
     2>"$work/$story-linux.err" &
   pids+=($!)
 done
+echo "== the browser's connection across a time-out (tests/web/connection_checks.py)"
+"$velmo_python" "$here/tests/web/connection_checks.py" || fail "the DevTools connection loses messages"
 echo "== the game's page"
 # name, query string, steps, canvas size, least colours, and "gesture" for the browser's own
 # autoplay rule (the page's sound waits for the first click, then runs).
@@ -113,10 +105,10 @@ for check in "${checks[@]}"; do
 done
 
 echo "== the page hidden, its GL context lost, a start that fails (tests/web/lifecycle_checks.py)"
-timeout 900 python3 "$here/tests/web/lifecycle_checks.py" "$base" "$shown/lifecycle" ||
+timeout 900 "$velmo_python" "$here/tests/web/lifecycle_checks.py" "$base" "$shown/lifecycle" ||
   fail "the page does not live through a hidden minute, a lost context or a failed start"
 echo "== the page as players and hosts meet it"
-timeout 1500 python3 "$here/tests/web/page_checks.py" "$site" "$shown" "${VELMO_WEB_ZIP:-$site.zip}" ||
+timeout 1500 "$velmo_python" "$here/tests/web/page_checks.py" "$site" "$shown" "${VELMO_WEB_ZIP:-$site.zip}" ||
   fail "the game's page (tests/web/page_checks.py)"
 
 for p in "${pids[@]}"; do wait "$p" || fail "a Linux replay ended with an error"; done
@@ -124,23 +116,16 @@ echo "== the story scripts in the browser"
 for story in story_good story_bad story_mixed; do
   start=$(date +%s)
   url="$base/replay.html?script=scripts/$story.txt&seed=1&fps=20&Screen=100&Local=en&Logo=0&Developer=0"
-  # A browser whose page went away (it crashed, or Chromium did) is given one more try; a page
-  # that ends with another exit code, or another story, is not.
-  for try in 1 2; do
-    rm -f "$work/$story-web"/*.png
-    chrome console "$url" "$work/$story-web.jsonl" --shots "$work/$story-web" && break
-    grep -q '^velmo-replay: done' "$work/$story-web.jsonl" || [[ $try == 2 ]] || { echo "$story: the page went away; once more"; continue; }
-    tail -5 "$work/$story-web.jsonl" | cut -c1-300
-    fail "$story: the replay page did not end with velmo-replay: done 0"
-  done
+  chrome console "$url" "$work/$story-web.jsonl" --shots "$work/$story-web" ||
+    { tail -5 "$work/$story-web.jsonl" | cut -c1-300; fail "$story: the replay page did not end with velmo-replay: done 0"; }
   echo "$story played in the browser in $(($(date +%s) - start)) s"
 done
 declare -A ending=([story_good]=good [story_bad]=bad [story_mixed]="")
 for story in story_good story_bad story_mixed; do
   echo "-- $story"
-  python3 "$here/tests/windows/compare-story.py" "$work/$story-linux.jsonl" "$work/$story-web.jsonl" \
+  velmo_compare story "$work/$story-linux.jsonl" "$work/$story-web.jsonl" \
     ${ending[$story]} || fail "$story: the browser tells another story"
-  python3 "$here/tests/web/compare-frames.py" "$work/$story-linux/out" "$work/$story-web" ||
+  velmo_compare web-frames "$work/$story-linux/out" "$work/$story-web" ||
     fail "$story: the browser draws other frames"
   cp "$work/$story-web/"*.png "$shown/"
 done
@@ -156,9 +141,7 @@ bash "$here/tests/web/replay-page.sh" "$base" "$work/www" "$linux"
 echo "== the bench page"
 # Short counts (the README's figures come from scripts/web-bench.sh); the scene must run without a
 # heap allocation per loop pass in the page as natively.
-jobs="$(nproc 2>/dev/null || echo 2)"
-((jobs > 8)) && jobs=8
-cmake --build "$wasm" -j "$jobs" --target velmo-web-bench >/dev/null
+cmake --build "$wasm" -j "$(velmo_jobs 8)" --target velmo-web-bench >/dev/null
 ln -sf "$site/bench.html" "$site/velmo-web-bench.js" "$site/velmo-web-bench.wasm" "$work/www/"
 chrome console "$base/bench.html?passes=20" "$work/bench.txt" --until "velmo-web-bench: done" ||
   { cat "$work/bench.txt"; fail "the bench page did not run"; }

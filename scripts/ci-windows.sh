@@ -8,32 +8,24 @@
 #    no output and no file written;
 #  - opens the game's sound output (SDL's Windows audio, ALSA's null device underneath);
 #  - plays the story scripts with velmo-replay.exe and with the Linux velmo-replay at the same
-#    seed and compares their state lines (tests/windows/compare-story.py: the same story at every
-#    line and the same ending, other differences counted), the sound they rendered
-#    (tests/windows/compare-mix.py) and the frames they saved (tests/windows/compare-frames.py).
+#    seed and compares their state lines (tests/compare/story.py: the same story at every line
+#    and the same ending, other differences counted), the sound they rendered
+#    (tests/compare/mix.py) and the frames they saved (tests/compare/frames.py).
 # Pictures of what Wine showed are left in build-windows/wine/ to look at.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_WINDOWS_BUILD_DIR:-$here/build-windows}"
+source "$here/scripts/lib/common.sh"
 
 if [[ "${1:-}" != --in-x ]]; then
-  if [[ $(id -u) -ne 0 ]]; then
-    # Without root nothing can be installed: check what is there, and skip when the toolchain or
-    # Wine is missing (scripts/windows.sh prints the lines that install them).
-    missing=$(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages-windows.txt" | tr '\n' ' ')
-    if [[ -n "$missing" ]]; then
-      echo "ci-windows: skipped, not installed: $missing(bash scripts/windows.sh tells how)"
-      exit 0
-    fi
-  fi
+  velmo_packages $(velmo_list "$here/scripts/packages.txt" "$here/scripts/packages-windows.txt")
   VELMO_BUILD_DIR="$linux" VELMO_WINDOWS_BUILD_DIR="$build" bash "$here/scripts/windows.sh"
   unset DISPLAY WAYLAND_DISPLAY
   # A screen larger than the replay driver's 1500 x 1500 drawing surface.
   exec xvfb-run -a -s "-screen 0 1600x1600x24" bash "${BASH_SOURCE[0]}" --in-x
 fi
 
-fail() { echo "FAIL: $*"; exit 1; }
 winpath() { local p="${1//\//\\}"; echo "Z:$p"; }
 work="$(mktemp -d)"
 shown="$build/wine"
@@ -112,7 +104,7 @@ printf '[Video]\nScreen=100\n[Advanced]\nLocal=en\nLogo=0\n' >"$game/options.ini
 (cd "$game" && find . -type f -exec md5sum {} + | sort) >"$work/before.txt"
 (cd "$game" && exec wine velmo.exe >"$work/velmo.out" 2>&1) &
 pid=$!
-window=$(bash "$here/scripts/wait-for-window.sh" Velmo 30 500x500) ||
+window=$(bash "$here/scripts/lib/wait-for-window.sh" Velmo 30 500x500) ||
   { kill $pid 2>/dev/null || true; fail "no 500 x 500 window titled Velmo appeared"; }
 echo "window:$window"
 # The window shows MAINICON: Wine hands the window class's large and small icons to X.
@@ -121,7 +113,7 @@ echo "window icons: $icons"
 [[ "$icons" == *"(32 x 32)"* && "$icons" == *"(16 x 16)"* ]] || fail "the window does not show MAINICON's pictures"
 sleep 4 # the game's first seconds: the scene fades in
 xwd -id "$(awk '{print $1}' <<<"$window")" -silent >"$work/window.xwd"
-read -r size colours < <(python3 "$here/tests/windows/xwd-frame.py" "$work/window.xwd" "$shown/velmo-window.png")
+read -r size colours < <("$velmo_python" "$here/tests/windows/xwd-frame.py" "$work/window.xwd" "$shown/velmo-window.png")
 echo "frame: $size with $colours colours ($shown/velmo-window.png)"
 [[ "$size" == 500x500 && "$colours" -gt 1000 ]] || fail "the window shows no painted frame"
 wine taskkill /IM velmo.exe >/dev/null 2>&1 || fail "taskkill found no velmo.exe"
@@ -190,11 +182,11 @@ for p in "${pids[@]}"; do wait "$p" || fail "a replay ended with an error"; done
 declare -A ending=([story_good]=good [story_bad]=bad [story_mixed]="")
 for story in story_good story_bad story_mixed; do
   echo "-- $story"
-  python3 "$here/tests/windows/compare-story.py" "$work/$story-linux.jsonl" "$work/$story-windows.jsonl" \
+  velmo_compare story "$work/$story-linux.jsonl" "$work/$story-windows.jsonl" \
     ${ending[$story]} || fail "$story: the Windows build tells another story"
-  python3 "$here/tests/windows/compare-mix.py" "$work/$story-linux.wav" "$work/$story-windows.wav" ||
+  velmo_compare mix "$work/$story-linux.wav" "$work/$story-windows.wav" ||
     fail "$story: the Windows build's sound differs from the Linux build's"
-  python3 "$here/tests/windows/compare-frames.py" "$work/$story-linux/out" "$work/$story-windows/out" ||
+  velmo_compare frames "$work/$story-linux/out" "$work/$story-windows/out" ||
     fail "$story: the Windows build draws other frames"
   cp "$work/$story-windows/out/"*.png "$shown/" 2>/dev/null || true
 done

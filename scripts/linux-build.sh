@@ -8,7 +8,8 @@ set -euo pipefail
 [[ "${VELMO_BUILD_READY:-}" != 1 ]] || exit 0
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux="${VELMO_BUILD_DIR:-$here/build}"
+source "$here/scripts/lib/common.sh"
 targets=()
 (($#)) && targets=(--target "$@")
 cmake -S "$here" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$linux" -j "$(nproc 2>/dev/null || echo 2)" "${targets[@]}"
+cmake --build "$linux" -j "$(velmo_jobs)" "${targets[@]}"

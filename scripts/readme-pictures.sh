@@ -7,15 +7,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-${VELMO_BUILD_DIR:-$here/build}}"
 replay="$build/velmo-replay"
+source "$here/scripts/lib/common.sh"
 [[ -x "$replay" ]] || { echo "no $replay: build first (bash scripts/velmo.sh test)" >&2; exit 1; }
-if ! command -v img2webp >/dev/null; then
-  if [[ $(id -u) -eq 0 ]]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends webp >/dev/null
-  else
-    echo "readme-pictures: img2webp is missing; install it with: sudo apt-get install -y webp" >&2
-    exit 1
-  fi
-fi
+velmo_packages webp
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 out="$here/docs/pictures"

@@ -8,21 +8,10 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-play}"
 build="${VELMO_BUILD_DIR:-$here/build}"
+source "$here/scripts/lib/common.sh"
 
-mapfile -t missing < <(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages.txt")
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq || true
-    apt-get install -y --no-install-recommends "${missing[@]}"
-  else
-    echo "Velmo needs these Debian packages; install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
-
-jobs="$(nproc 2>/dev/null || echo 2)"
+velmo_packages $(velmo_list "$here/scripts/packages.txt")
+jobs=$(velmo_jobs)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 

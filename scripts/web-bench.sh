@@ -11,9 +11,9 @@ bench="${VELMO_BENCH_BUILD_DIR:-$here/build-bench}"
 wasm="${VELMO_WASM_BUILD_DIR:-$here/build-wasm}"
 site="${VELMO_WEB_DIR:-$here/build-web}"
 passes="${1:-300}"
-jobs="$(nproc 2>/dev/null || echo 2)"
-((jobs > 8)) && jobs=8
-export NODE_PATH=/usr/share/nodejs
+source "$here/scripts/lib/common.sh"
+source "$here/scripts/lib/web.sh"
+jobs=$(velmo_jobs 8)
 
 VELMO_WASM_BUILD_DIR="$wasm" VELMO_WEB_DIR="$site" bash "$here/scripts/web.sh" >/dev/null
 cmake --build "$wasm" -j "$jobs" --target velmo-web-bench >/dev/null
@@ -27,7 +27,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-source "$here/scripts/web-serve.sh"
 serve_folder "$site" "$work/http.log" || { echo "the web server did not start" >&2; exit 1; }
 server=$web_server
 
@@ -38,7 +37,7 @@ native() {
 }
 mapfile -t one < <(native env LP_NUM_THREADS=0)
 mapfile -t all < <(native env)
-timeout 900 python3 "$here/tests/web/chromium.py" --timeout 870 console "$web_base/bench.html?passes=$passes" \
+web_chromium 870 console "$web_base/bench.html?passes=$passes" \
   "$work/web.txt" --until "velmo-web-bench: done"
 mapfile -t web < <(sed -n 's/^web frame at .*: median \([0-9.]*\) ms, p99 \([0-9.]*\) ms, \([0-9]*\) draw calls.*/\1 \2 \3/p' "$work/web.txt")
 ((${#one[@]} == 2 && ${#all[@]} == 2 && ${#web[@]} == 2)) || { cat "$work/web.txt" >&2; echo "a figure is missing" >&2; exit 1; }

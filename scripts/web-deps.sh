@@ -6,18 +6,17 @@
 # ${XDG_CACHE_HOME:-~/.cache}/velmo/web-deps/, keyed by this script, the versions and emcc's, so
 # a rebuild (or a fresh clone on the same machine) takes seconds.
 #   prefix=$(bash scripts/web-deps.sh)
-# Needs emscripten, and deb-src entries for bookworm (added as root by scripts/deps-common.sh).
+# Needs emscripten, and deb-src entries for bookworm (added as root by scripts/lib/deps.sh).
 set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/lib/common.sh"
+source "$here/scripts/lib/web.sh"
 cache_root="${VELMO_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmo/web-deps}"
-jobs="$(nproc 2>/dev/null || echo 2)"
-((jobs > 8)) && jobs=8
-log() { echo "web-deps: $*" >&2; }
-# Debian's node does not see Debian's acorn, which emcc's JavaScript optimiser needs.
-export NODE_PATH=/usr/share/nodejs
+jobs=$(velmo_jobs 8)
 
 command -v emcc >/dev/null || { log "emcc is missing (Debian package emscripten)"; exit 1; }
 deps_configure=(emcmake cmake)
-source "$(dirname "${BASH_SOURCE[0]}")/deps-common.sh"
+source "$here/scripts/lib/deps.sh"
 deps_open "$(emcc --version | head -1)"
 
 deps_fetch_all

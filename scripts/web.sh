@@ -13,23 +13,11 @@ linux="${VELMO_BUILD_DIR:-$here/build}"
 wasm="${VELMO_WASM_BUILD_DIR:-$here/build-wasm}" # emcmake's build tree
 site="${VELMO_WEB_DIR:-$here/build-web}"         # the static folder it makes
 zip="${VELMO_WEB_ZIP:-$site.zip}"                # the same, as one file to upload
-jobs="$(nproc 2>/dev/null || echo 2)"
-((jobs > 8)) && jobs=8
+source "$here/scripts/lib/common.sh"
+source "$here/scripts/lib/web.sh"
+jobs=$(velmo_jobs 8)
 
-mapfile -t need < <(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages.txt" \
-  "$here/scripts/packages-web.txt")
-if ((${#need[@]})); then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "The web build needs these Debian packages; install them with:" >&2
-    echo "  sudo apt-get install -y ${need[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || true
-  apt-get install -y --no-install-recommends "${need[@]}"
-fi
-# Debian's node does not see Debian's acorn, which emcc's JavaScript optimiser needs.
-export NODE_PATH=/usr/share/nodejs
+velmo_packages $(velmo_list "$here/scripts/packages.txt" "$here/scripts/packages-web.txt")
 
 # The content comes from the Linux build (its replay driver is the web checks' reference).
 VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo velmo-replay

@@ -6,17 +6,17 @@
 # the versions, so a rebuild (or a fresh clone on the same machine) takes seconds.
 #   prefix=$(bash scripts/windows-deps.sh)
 # Needs deb-src entries for bookworm; as root it adds them when they are missing
-# (scripts/deps-common.sh, shared with the web build's libraries).
+# (scripts/lib/deps.sh, shared with the web build's libraries).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 toolchain="$here/cmake/mingw-i686.cmake"
 triple=i686-w64-mingw32
 cache_root="${VELMO_WINDOWS_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmo/windows-deps}"
-jobs="$(nproc 2>/dev/null || echo 2)"
-log() { echo "windows-deps: $*" >&2; }
+source "$here/scripts/lib/common.sh"
+jobs=$(velmo_jobs)
 
 deps_configure=(cmake -DCMAKE_TOOLCHAIN_FILE="$toolchain")
-source "$here/scripts/deps-common.sh"
+source "$here/scripts/lib/deps.sh"
 deps_open "$(cat "$toolchain")" "$($triple-gcc --version | head -1)"
 
 deps_fetch_all

@@ -9,23 +9,10 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux="${VELMO_BUILD_DIR:-$here/build}"
 build="${VELMO_WINDOWS_BUILD_DIR:-$here/build-windows}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+source "$here/scripts/lib/common.sh"
+jobs=$(velmo_jobs)
 
-mapfile -t need < <(bash "$here/scripts/missing-packages.sh" "$here/scripts/packages.txt" \
-  "$here/scripts/packages-windows.txt")
-if ((${#need[@]})); then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "The Windows build needs these Debian packages; install them with:" >&2
-    [[ " ${need[*]} " == *":i386 "* ]] && echo "  sudo dpkg --add-architecture i386 && sudo apt-get update" >&2
-    echo "  sudo apt-get install -y ${need[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  # Wine's 32-bit half and its GL drivers are i386 packages.
-  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-  apt-get update -qq || true
-  apt-get install -y --no-install-recommends "${need[@]}"
-fi
+velmo_packages $(velmo_list "$here/scripts/packages.txt" "$here/scripts/packages-windows.txt")
 
 # The content comes from the Linux build (it also gives the story check its reference).
 VELMO_BUILD_DIR="$linux" bash "$here/scripts/linux-build.sh" velmo velmo-replay

@@ -4,7 +4,7 @@
 # Without any display it ends at once, silently, with exit code 0.
 set -u
 velmo="$1"
-wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/wait-for-window.sh"
+wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/lib/wait-for-window.sh"
 # The suite runs with the offscreen driver; the desktop game must find the real display.
 unset SDL_VIDEODRIVER
 # The runner's own options.ini must not size the window.

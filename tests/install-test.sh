@@ -11,7 +11,7 @@ cmake="$1"
 build="$2"
 strace="$3"
 runtime="$build/runtime"
-wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/wait-for-window.sh"
+wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/lib/wait-for-window.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,13 +2,14 @@
 # gles2-frames.sh REPLAY REPLAY_GLES2 PROBE RUNTIME_DIR SOURCE_DIR [KEEP_DIR]
 # Plays the story scripts (with a shot every 6 s besides their own), the frames script, the intro
 # with the Esc menu and the language menu through the desktop build of velmo-replay and through velmo-replay-gles2 (the same game drawn by the web GL layer on an
-# ES 2.0 context), and compares every frame pair with tests/windows/compare-frames.py. Exits 77
+# ES 2.0 context), and compares every frame pair with tests/compare/ (llvmpipe's rule). Exits 77
 # (skipped) when no ES 2.0 context can be had here.
 set -u
 replay=$1 gles2=$2 probe=$3 runtime=$4 src=$5 keep=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+source "$src/scripts/lib/common.sh"
 
 if ! "$probe"; then
   echo "skipped: SDL's offscreen driver gives no OpenGL ES 2.0 context here"
@@ -57,7 +58,7 @@ for name in $cases; do
     status=1
   fi
   echo "== $name"
-  python3 "$src/tests/windows/compare-frames.py" "$work/$name-desktop/out" "$work/$name-gles2/out" || status=1
+  velmo_compare frames "$work/$name-desktop/out" "$work/$name-gles2/out" || status=1
   if [ -n "$keep" ]; then
     mkdir -p "$keep"
     cp -r "$work/$name-desktop/out" "$keep/$name-desktop"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """chromium.py: drives headless Chromium through its DevTools protocol for the web checks, with
-nothing but Python's standard library, each command bounded in time (it never waits longer than
+Debian's python3-websocket and python3-pil, each command bounded in time (it never waits longer than
 its --timeout, and Chromium is always killed at the end).
 
   chromium.py shot URL OUT.png [--wait S] [--step X,Y|move:X,Y|space|esc ...] [--page WxH]
@@ -19,24 +19,18 @@ its --timeout, and Chromium is always killed at the end).
 Chromium is found on PATH (chromium, chromium-browser) or in $VELMO_CHROMIUM."""
 import argparse
 import base64
-import importlib.util
 import json
 import os
 import shutil
 import signal
-import socket
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 import urllib.request
 
-# The PNG reader of the Windows checks.
-_spec = importlib.util.spec_from_file_location(
-    "compare_frames", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows", "compare-frames.py"))
-_frames = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_frames)
+import websocket  # Debian's python3-websocket
+from PIL import Image  # Debian's python3-pil
 
 FLAGS = [
     "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -51,74 +45,35 @@ FLAGS = [
 ]
 
 
-class WebSocket:
-    """The client side of RFC 6455, as much of it as the DevTools protocol needs."""
+class Connection:
+    """The page's DevTools WebSocket (Debian's python3-websocket), each read bounded by the
+    deadline. A read that runs out of time in the middle of a message keeps what it read: the
+    next read goes on from there, so a large message (a frame of the replay page) split across a
+    time-out still arrives whole."""
 
     def __init__(self, url, deadline):
-        rest = url.split("://", 1)[1]
-        hostport, path = rest.split("/", 1)
-        host, port = hostport.rsplit(":", 1)
         self.deadline = deadline
-        self.sock = socket.create_connection((host, int(port)), timeout=5)
-        key = base64.b64encode(os.urandom(16)).decode()
-        self.sock.sendall((f"GET /{path} HTTP/1.1\r\nHost: {hostport}\r\nUpgrade: websocket\r\n"
-                           f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
-                           "Sec-WebSocket-Version: 13\r\n\r\n").encode())
-        head = b""
-        while b"\r\n\r\n" not in head:
-            head += self._recv(1)
-        if b" 101 " not in head.split(b"\r\n", 1)[0]:
-            raise RuntimeError("no WebSocket upgrade: " + head.decode(errors="replace"))
+        # Without an Origin header: Chromium refuses WebSocket clients from origins it was not told of.
+        self.ws = websocket.create_connection(url, timeout=5, suppress_origin=True)
 
-    def _recv(self, n):
-        out = b""
-        while len(out) < n:
+    def send(self, text):
+        self.ws.send(text)
+
+    def receive(self):
+        while True:
             left = self.deadline - time.monotonic()
             if left <= 0:
                 raise TimeoutError("the browser did not answer in time")
-            self.sock.settimeout(min(left, 5))
+            self.ws.settimeout(min(left, 5))
             try:
-                chunk = self.sock.recv(n - len(out))
-            except socket.timeout:
+                opcode, data = self.ws.recv_data()
+            except websocket.WebSocketTimeoutException:
                 continue
-            if not chunk:
+            except (websocket.WebSocketConnectionClosedException, OSError) as e:
+                raise ConnectionError(f"the browser closed the connection ({e})")
+            if opcode == websocket.ABNF.OPCODE_CLOSE:
                 raise ConnectionError("the browser closed the connection")
-            out += chunk
-        return out
-
-    def send(self, text):
-        data = text.encode()
-        head = bytearray([0x81])
-        if len(data) < 126:
-            head.append(0x80 | len(data))
-        elif len(data) < 65536:
-            head += bytes([0x80 | 126]) + struct.pack(">H", len(data))
-        else:
-            head += bytes([0x80 | 127]) + struct.pack(">Q", len(data))
-        mask = os.urandom(4)
-        self.sock.sendall(bytes(head) + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
-
-    def receive(self):
-        message = b""
-        while True:
-            b0, b1 = self._recv(2)
-            n = b1 & 0x7F
-            if n == 126:
-                (n,) = struct.unpack(">H", self._recv(2))
-            elif n == 127:
-                (n,) = struct.unpack(">Q", self._recv(8))
-            mask = self._recv(4) if b1 & 0x80 else None
-            data = self._recv(n)
-            if mask:
-                data = bytes(b ^ mask[i % 4] for i, b in enumerate(data))
-            opcode = b0 & 0x0F
-            if opcode == 8:
-                raise ConnectionError("the browser closed the connection")
-            if opcode == 9:  # ping
-                continue
-            message += data
-            if b0 & 0x80:
-                return message.decode()
+            return data.decode()
 
 
 class Browser:
@@ -144,7 +99,7 @@ class Browser:
         port = int(open(port_file).read().split()[0])
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10))
         page = next(t for t in targets if t.get("type") == "page")
-        self.ws = WebSocket(page["webSocketDebuggerUrl"], self.deadline)
+        self.ws = Connection(page["webSocketDebuggerUrl"], self.deadline)
         self.next_id = 0
         self.events = []
         for domain in ("Page", "Runtime", "Inspector"):
@@ -271,8 +226,8 @@ def shot(b, args):
         f.write(base64.b64decode(png["data"]))
     audio = audio_state(b)
     errors = [e for e in b.events if e.get("method") == "Runtime.exceptionThrown"]
-    _, _, channels, rows = _frames.load(args.out)
-    colours = len({row[i:i + 3] for row in rows for i in range(0, len(row), channels)})
+    with Image.open(args.out) as picture:
+        colours = len(picture.convert("RGB").getcolors(1 << 24))
     # The drawing buffer's size, which the options set; the page lays the canvas out to fit.
     width, height = b.evaluate("(c => [c.width, c.height])(document.getElementById('canvas'))")
     print(f"{width}x{height} {colours} audio={audio} errors={len(errors)} before={before}")

@@ -13,20 +13,21 @@ that happen to every page, in headless Chromium (tests/web/chromium.py, every wa
   no-code     the program's download fails (no answer, or HTTP 404),
   bad-code    the program is not WebAssembly: each says why on the page.
 
-Frames are compared with tests/web/compare-frames.py; pictures are left in OUT_DIR. Prints a
+Frames are compared with the web build's rule of tests/compare/; pictures are left in OUT_DIR. Prints a
 line per check; exit code 1 when one fails."""
 import argparse
 import base64
-import importlib.util
+import contextlib
+import io
 import os
-import subprocess
 import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("chromium", os.path.join(here, "chromium.py"))
-chromium = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(chromium)
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.dirname(here))
+import chromium  # noqa: E402
+import compare.frames  # noqa: E402
 
 # A pass after the page comes back may take a few frames' time: the longest of the ordinary passes
 # before it, three times over, and at least this (a minute played back in one pass took 0.8 s).
@@ -111,9 +112,10 @@ def same_frame(out, name, before, after):
     a, b = os.path.join(out, name + "-before"), os.path.join(out, name + "-after")
     save(before, a, name + ".png")
     save(after, b, name + ".png")
-    r = subprocess.run([sys.executable, os.path.join(here, "compare-frames.py"), a, b], capture_output=True,
-                       text=True)
-    return r.returncode == 0, r.stdout.strip()
+    said = io.StringIO()
+    with contextlib.redirect_stdout(said):
+        code = compare.frames.swiftshader([a, b])
+    return code == 0, said.getvalue().strip()
 
 
 def check_hidden(b, base, out, seconds):

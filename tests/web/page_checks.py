@@ -27,13 +27,11 @@ SITE is served here, on 127.0.0.1, by a server of this script's own (the offline
 it). Screenshots are left in OUT-DIR. Exit code 0 when every check passed."""
 import base64
 import http.server
-import importlib.util
 import io
 import json
 import os
 import re
 import shutil
-import struct
 import sys
 import tempfile
 import threading
@@ -41,10 +39,10 @@ import time
 import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("chromium", os.path.join(here, "chromium.py"))
-chromium = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(chromium)
-_frames = chromium._frames
+sys.path.insert(0, os.path.dirname(here))
+import compare  # noqa: E402
+import chromium  # noqa: E402
+from PIL import Image  # noqa: E402  Debian's python3-pil
 
 # Scene units (0 ... 500, y up) of what the checks point at, and where their hints appear.
 TREE = (364, 270)                  # inside the tree's hit box
@@ -176,13 +174,7 @@ class Page:
 
 
 def picture(png):
-    tmp = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"velmo-page-{os.getpid()}.png")
-    with open(tmp, "wb") as f:
-        f.write(png)
-    try:
-        return _frames.load(tmp)
-    finally:
-        os.remove(tmp)
+    return compare.load(io.BytesIO(png))
 
 
 def region(pic, box):
@@ -434,18 +426,19 @@ def loading_checks(site, out):
         page.close()
 
 
-def png_size(data):
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
+def png_size(path):
+    try:
+        with Image.open(path) as picture:
+            return picture.size if picture.format == "PNG" else None
+    except OSError:
         return None
-    return struct.unpack(">II", data[16:24])
 
 
 def offline_checks(site_dir, out):
     manifest = json.load(open(os.path.join(site_dir, "manifest.webmanifest")))
     sizes = {}
     for icon in manifest.get("icons", []):
-        with open(os.path.join(site_dir, icon["src"]), "rb") as f:
-            sizes[icon["sizes"]] = png_size(f.read(24))
+        sizes[icon["sizes"]] = png_size(os.path.join(site_dir, icon["src"]))
     check(manifest.get("name") == "Velmo" and manifest.get("display") == "fullscreen" and
           sizes.get("192x192") == (192, 192) and sizes.get("512x512") == (512, 512) and
           manifest.get("background_color") and manifest.get("theme_color"),

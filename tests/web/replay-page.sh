@@ -10,8 +10,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 base="$1" www="$2" linux="$3"
-fail() { echo "FAIL: $*"; exit 1; }
-chrome() { timeout 130 python3 "$here/tests/web/chromium.py" --timeout 120 "$@"; }
+source "$here/scripts/lib/common.sh"
+source "$here/scripts/lib/web.sh"
+chrome() { web_chromium 120 "$@"; }
 work="$(mktemp -d)"
 other=""
 cleanup() {
@@ -22,7 +23,6 @@ trap cleanup EXIT
 
 mkdir -p "$work/other"
 printf 'end 100\n' >"$work/other/x.txt"
-source "$here/scripts/web-serve.sh"
 serve_folder "$work/other" "$work/other.log" || fail "the second web server did not start"
 other=$web_server
 elsewhere=$web_base

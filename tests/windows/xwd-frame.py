@@ -4,7 +4,8 @@ prints "WIDTHxHEIGHT COLOURS" (the number of distinct colours: a painted game fr
 thousands, an empty or black window one), and writes the picture as PNG when asked."""
 import struct
 import sys
-import zlib
+
+from PIL import Image  # Debian's python3-pil
 
 
 def read_xwd(path):
@@ -45,15 +46,7 @@ def read_xwd(path):
 
 
 def write_png(path, width, height, rows):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    raw = b"".join(b"\0" + r for r in rows)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-        f.write(chunk(b"IEND", b""))
+    Image.frombytes("RGB", (width, height), b"".join(rows)).save(path)
 
 
 def main():

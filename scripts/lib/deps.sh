@@ -1,8 +1,8 @@
-# What the library builds for the other targets share (sourced by windows-deps.sh and
-# web-deps.sh): Debian's source packages of zlib, libpng and SDL2 at the versions the Linux build
-# uses, fetched with apt-get source, and a cache of the built prefix keyed by those versions.
-# The caller sets cache_root, jobs and deps_configure (the cmake command of its toolchain) and
-# defines log() before it calls deps_open.
+# What the library builds for the other targets share (sourced by scripts/windows-deps.sh and
+# scripts/web-deps.sh): Debian's source packages of zlib, libpng and SDL2 at the versions the Linux
+# build uses, fetched with apt-get source, and a cache of the built prefix keyed by those versions.
+# The caller sources common.sh (for log) and sets cache_root, jobs and deps_configure (the cmake
+# command of its toolchain) before it calls deps_open.
 
 # Source package, and the Linux -dev package whose version the other builds match.
 dep_sources=(zlib libpng1.6 libsdl2)

@@ -1,5 +1,4 @@
-#!/usr/bin/env python3
-"""compare-mix.py LINUX.wav WINDOWS.wav: compares the mixes two builds of velmo-replay rendered
+"""mix LINUX.wav WINDOWS.wav: compares the mixes two builds of velmo-replay rendered
 with --audio for the same script and seed. The Linux build mixes with OpenAL Soft, the Windows
 build with our own mixer, so samples may differ a little where sounds are resampled; what must
 hold is the same format and length, sound in the same places, and every second's loudness within
@@ -28,8 +27,8 @@ def db(v):
     return 20 * math.log10(v) if v > 0 else -math.inf
 
 
-def main():
-    (fa, a), (fb, b) = read(sys.argv[1]), read(sys.argv[2])
+def main(argv):
+    (fa, a), (fb, b) = read(argv[0]), read(argv[1])
     if fa != fb or len(a) != len(b):
         print(f"format or length differ: {fa} {len(a)} against {fb} {len(b)} samples")
         return 1
@@ -53,5 +52,3 @@ def main():
           f"difference RMS {db(err):.1f} dBFS against {db(rms(a, 0, len(a))):.1f} dBFS of sound")
     return 0 if worst <= 0.5 else 1
 
-
-sys.exit(main())

@@ -1,4 +1,4 @@
-# CI's steps and their times, sourced by .ci/run (a library, not one of the ci-*.sh checks). Each step prints its time when it ends, and
+# CI's steps and their times, sourced by .ci/run. Each step prints its time when it ends, and
 # ci_summary prints every step's time. A step started in the background (ci_start: work that
 # waits on nothing, such as the other targets' libraries) writes to a log of its own, printed
 # when ci_wait collects it, so that steps running side by side do not mix their output.

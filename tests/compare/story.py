@@ -1,12 +1,10 @@
-#!/usr/bin/env python3
-"""compare-story.py LINUX.jsonl WINDOWS.jsonl [good|bad]: compares the state lines two builds of velmo-replay
+"""story LINUX.jsonl OTHER.jsonl [good|bad]: compares the state lines two builds of velmo-replay
 printed for the same script and seed. The story must be the same at every line: the clock, the
 stage, the score, the event, the arrow, the sound states, and every object's name, state,
 visibility and clickability, every emitter's name and activity. Any other difference (a float rounded
 differently) is counted and shown, not failed. With good or bad, the story must also have reached
 its last stage with that ending (score above or below 0). Exit code 1 when the story differs."""
 import json
-import sys
 
 STORY_GAME = ("Stage", "Score", "EventActive", "ArrowUp", "SoundStates", "StormFlag")
 STORY_OBJECT = ("slot", "Name", "State", "Visible", "Clickable", "Pickable")
@@ -38,9 +36,9 @@ def differences(a, b, path, out):
             out[path][1] = max(out[path][1], abs(a - b))
 
 
-def main():
-    linux = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
-    windows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
+def main(argv):
+    linux = [json.loads(l) for l in open(argv[0]) if l.startswith("{")]
+    windows = [json.loads(l) for l in open(argv[1]) if l.startswith("{")]
     if not linux or len(linux) != len(windows):
         print(f"state lines: {len(linux)} on Linux, {len(windows)} on Windows")
         return 1
@@ -54,7 +52,7 @@ def main():
     for a, b in zip(linux, windows):
         differences(a, b, "", out)
     last = linux[-1].get("Game") or {}
-    ending = sys.argv[3] if len(sys.argv) > 3 else None
+    ending = argv[2] if len(argv) > 2 else None
     stage, score = last.get("Stage"), last.get("Score") or 0
     if ending and (stage != 5 or (score > 0) != (ending == "good")):
         print(f"the story ends at stage {stage} with score {score}, not the {ending} ending")
@@ -65,5 +63,3 @@ def main():
         print(f"  {path}: {n} lines, largest difference {worst:g}")
     return 0
 
-
-sys.exit(main())

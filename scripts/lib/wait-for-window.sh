@@ -3,7 +3,8 @@
 # `xwininfo -root -tree` (id, title, geometry). A window of 1 x 1 pixels (made but not sized yet)
 # does not count; with SIZE (such as 500x500) only a window of that size does. Ends with exit code
 # 1, printing nothing, when none has appeared within SECONDS.
-#   bash scripts/wait-for-window.sh TITLE SECONDS [SIZE]
+# A program rather than a function, since the tests start it from Python and under xvfb-run.
+#   bash scripts/lib/wait-for-window.sh TITLE SECONDS [SIZE]
 set -uo pipefail
 title="$1"
 tries=$(($2 * 5))
