@@ -30,17 +30,21 @@ add_library(OpenGL::GL INTERFACE IMPORTED)
 set_target_properties(OpenGL::GL PROPERTIES INTERFACE_LINK_LIBRARIES velmo_gl11)
 add_library(OpenGL::GLU INTERFACE IMPORTED)
 
+# The GL library, and the browser flavours of the desktop and scripted platforms, on the ES 2.0
+# (WebGL 1) context it draws on (velmo_gles_context). Called from the top level once the platform
+# libraries exist.
+function(velmo_web_platforms)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/gl11 ${CMAKE_BINARY_DIR}/gl11)
+  add_library(velmo_platform_web STATIC ${VELMO_PLATFORM_WEB_SOURCES})
+  target_link_libraries(velmo_platform_web PUBLIC velmo_platform_sdl PRIVATE velmo_browser_page velmo_gl11
+    ${VELMO_SDL2_LIBRARIES})
+  add_library(velmo_platform_web_scripted STATIC ${VELMO_PLATFORM_WEB_SCRIPTED_SOURCES})
+  target_link_libraries(velmo_platform_web_scripted PUBLIC velmo_platform_scripted
+    PRIVATE velmo_browser_page velmo_gl11 ${VELMO_SDL2_LIBRARIES})
+endfunction()
+
 # Called from the top level once velmo and velmo-replay exist.
 function(velmo_web_pages)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/gl11 ${CMAKE_BINARY_DIR}/gl11)
-  # The web platforms beside the desktop and scripted ones they build on; the context they ask
-  # for (GlesAttributes.cpp) is the ES 2.0 (WebGL 1) one our GL library draws on.
-  file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-  get_target_property(platform_sources velmo_platform SOURCES)
-  list(REMOVE_ITEM platform_sources ${CMAKE_SOURCE_DIR}/platform/GlAttributes.cpp)
-  set_target_properties(velmo_platform PROPERTIES SOURCES
-    "${platform_sources};${web_sources}")
-
   # The runtime folder's content as one package both pages load into their file system root.
   set(data ${VELMO_WEB_SITE_DIR}/velmo.data)
   add_custom_command(
@@ -109,14 +113,6 @@ function(velmo_web_pages)
   # The replay page reports the driver's exit code, which needs the runtime to end with it.
   target_link_options(velmo-replay PRIVATE -sEXIT_RUNTIME=1)
 
-  # The bench page (scripts/web-bench.sh), built by name only.
-  add_executable(velmo-web-bench EXCLUDE_FROM_ALL
-    ${CMAKE_SOURCE_DIR}/tools/bench/WebBenchMain.cpp ${CMAKE_SOURCE_DIR}/tools/bench/BusiestScene.cpp)
-  target_link_libraries(velmo-web-bench PRIVATE velmo_core)
-  set_target_properties(velmo-web-bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_WEB_SITE_DIR} SUFFIX .js)
-  target_link_options(velmo-web-bench PRIVATE ${common} -sEXIT_RUNTIME=1)
-  add_dependencies(velmo-web-bench velmo_site)
-  add_custom_command(TARGET velmo-web-bench POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/bench/bench.html ${VELMO_WEB_SITE_DIR}/bench.html
-    VERBATIM)
+  # What the bench page (tools/bench) links with too.
+  set(VELMO_WEB_LINK_OPTIONS ${common} PARENT_SCOPE)
 endfunction()

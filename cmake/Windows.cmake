@@ -32,4 +32,8 @@ function(velmo_windows_executables)
 
   # The runtime folder: the Linux build's content beside the executables.
   velmo_copy_content()
+
+  # scripts/ci-windows.sh's check of the INI reader against Windows' own, built by name only.
+  add_executable(velmo-ini-compare EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/windows/IniCompare.cpp)
+  target_link_libraries(velmo-ini-compare PRIVATE velmo_ini)
 endfunction()

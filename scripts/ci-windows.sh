@@ -50,10 +50,9 @@ wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
 
 echo "== the INI reader beside Windows' own"
 # Crafted files through GetPrivateProfileStringA/IntA and through the game's reader, built with it.
-i686-w64-mingw32-g++ -std=c++17 -O2 -static -I"$here" "$here/tests/windows/IniCompare.cpp" \
-  "$here/platform/IniFile.cpp" "$here/platform/Files.cpp" -o "$work/ini-compare.exe" || fail "ini-compare.exe does not build"
+cmake --build "$build" --target velmo-ini-compare >/dev/null || fail "velmo-ini-compare.exe does not build"
 mkdir -p "$work/ini"
-wine "$work/ini-compare.exe" "$(winpath "$work/ini")" || fail "the INI reader reads files otherwise than Windows"
+wine "$build/velmo-ini-compare.exe" "$(winpath "$work/ini")" || fail "the INI reader reads files otherwise than Windows"
 
 echo "== the package"
 unzip -q "$build/velmo-windows-x86.zip" -d "$work/zip"
