@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """compare-scene.py DESKTOP WEBGL: runs both builds of the primitive scene and compares their
 RGBA frames pixel by pixel; they are to be equal, and so is the web GL's frame drawn again after
-its context was thrown away and what it held rebuilt (--restore). Exit 77 when either has no
-context here."""
+its context was thrown away and what it held rebuilt (--restore). A build without a context of
+its kind here (it exits 77) fails the check, saying so: nothing was compared."""
 import subprocess
 import sys
 
@@ -10,8 +10,8 @@ import sys
 def frame(*program):
     run = subprocess.run(program, capture_output=True, timeout=30)
     if run.returncode == 77:
-        print(f"skipped: {program} has no GL context of its kind here")
-        sys.exit(77)
+        print(f"cannot run: {program} has no GL context of its kind here")
+        sys.exit(1)
     if run.returncode != 0:
         print(f"{program} failed with exit code {run.returncode}")
         sys.exit(1)

@@ -2,8 +2,8 @@
 # gles2-frames.sh REPLAY REPLAY_GLES2 PROBE RUNTIME_DIR SOURCE_DIR [KEEP_DIR]
 # Plays the story scripts (with a shot every 6 s besides their own), the frames script, the intro
 # with the Esc menu and the language menu through the desktop build of velmo-replay and through velmo-replay-gles2 (the same game drawn by the web GL layer on an
-# ES 2.0 context), and compares every frame pair with tests/compare/ (llvmpipe's rule). Exits 77
-# (skipped) when no ES 2.0 context can be had here.
+# ES 2.0 context), and compares every frame pair with tests/compare/ (llvmpipe's rule). Fails, saying
+# why, when no ES 2.0 context can be had here: nothing was compared.
 set -u
 replay=$1 gles2=$2 probe=$3 runtime=$4 src=$5 keep=${6:-}
 work=$(mktemp -d)
@@ -12,8 +12,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 source "$src/scripts/lib/common.sh"
 
 if ! "$probe"; then
-  echo "skipped: SDL's offscreen driver gives no OpenGL ES 2.0 context here"
-  exit 77
+  echo "cannot run: SDL's offscreen driver gives no OpenGL ES 2.0 context here"
+  exit 1
 fi
 
 status=0

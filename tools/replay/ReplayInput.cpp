@@ -65,7 +65,7 @@ private:
     int Fd;
     char Bytes[65536];
 };
-#else
+#elif defined(_WIN32) // the browser has no signals to catch
 void OnStopSignal(int signal) { Caught = signal; }
 #endif
 
