@@ -18,6 +18,7 @@ its --timeout, and Chromium is always killed at the end).
 
 Chromium is found on PATH (chromium, chromium-browser) or in $VELMO_CHROMIUM."""
 import argparse
+import atexit
 import base64
 import json
 import os
@@ -43,6 +44,13 @@ FLAGS = [
     # Containers often give /dev/shm only a few megabytes.
     "--disable-dev-shm-usage",
 ]
+
+# The browsers not yet closed. A check ended from outside (`timeout` sends SIGTERM) or by an
+# exception nobody caught closes them on its way out, instead of leaving headless Chromiums
+# spinning on the machine's cores after it.
+_live = set()
+atexit.register(lambda: [b.close() for b in list(_live)])
+signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(128 + signum))
 
 
 class Connection:
@@ -91,6 +99,7 @@ class Browser:
         self.log = open(os.path.join(self.profile, "chromium.log"), "w")
         self.proc = subprocess.Popen([exe] + flags + ["about:blank"], stdout=self.log, stderr=self.log,
                                      stdin=subprocess.DEVNULL, start_new_session=True)
+        _live.add(self)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         while not os.path.exists(port_file) or not open(port_file).read().strip():
             if self.proc.poll() is not None or time.monotonic() > self.deadline:
@@ -165,6 +174,7 @@ class Browser:
             self.pause(0.1)
 
     def close(self):
+        _live.discard(self)
         try:
             os.killpg(self.proc.pid, signal.SIGKILL)
         except (ProcessLookupError, PermissionError):
