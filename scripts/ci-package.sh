@@ -63,22 +63,22 @@ dpkg-query -W -f='${Conffiles}\n' velmo | grep -q '/etc/velmo/options.ini' ||
   fail "/etc/velmo/options.ini is not a conffile"
 
 # Started the way the desktop's menu does, from its entry's Exec line with a user's PATH.
-if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
-  echo "== start from the menu entry"
-  exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.velmo.Velmo.desktop)
-  # With a player's file of its own that sets nothing, so the runner's settings stay out of it.
-  mkdir -p "$work/config/velmo" && : >"$work/config/velmo/options.ini"
-  result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" XDG_CONFIG_HOME="$work/config" \
-    ALSOFT_DRIVERS=null EXEC_LINE="$exec_line" OUT="$work/velmo.out" \
-    WAIT_FOR_WINDOW="$here/scripts/lib/wait-for-window.sh" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    $EXEC_LINE >"$OUT" 2>&1 & pid=$!
-    info=$(bash "$WAIT_FOR_WINDOW" Velmo 10)
-    kill -TERM $pid; wait $pid; rc=$?
-    echo "$info|$rc|$(cat "$OUT")"')
-  [[ "$result" == *'"Velmo"'*'500x500'*'|0|' ]] || fail "the installed game did not start: $result"
-  echo "a 500x500 \"Velmo\" window, exit code 0"
-fi
+command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null ||
+  fail "cannot start the installed game: xvfb-run and xwininfo are missing (scripts/packages.txt)"
+echo "== start from the menu entry"
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.velmo.Velmo.desktop)
+# With a player's file of its own that sets nothing, so the runner's settings stay out of it.
+mkdir -p "$work/config/velmo" && : >"$work/config/velmo/options.ini"
+result=$(cd / && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER PATH="/usr/games:$PATH" XDG_CONFIG_HOME="$work/config" \
+  ALSOFT_DRIVERS=null EXEC_LINE="$exec_line" OUT="$work/velmo.out" \
+  WAIT_FOR_WINDOW="$here/scripts/lib/wait-for-window.sh" \
+  bash "$here/scripts/lib/virtual-x.sh" 1280x1024 bash -c '
+  $EXEC_LINE >"$OUT" 2>&1 & pid=$!
+  info=$(bash "$WAIT_FOR_WINDOW" Velmo 10)
+  kill -TERM $pid; wait $pid; rc=$?
+  echo "$info|$rc|$(cat "$OUT")"')
+[[ "$result" == *'"Velmo"'*'500x500'*'|0|' ]] || fail "the installed game did not start: $result"
+echo "a 500x500 \"Velmo\" window, exit code 0"
 
 echo "== apt-get remove --purge"
 DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y velmo >/dev/null

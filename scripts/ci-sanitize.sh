@@ -31,6 +31,12 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:verify_asan
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan-suppressions.txt:print_suppressions=0"
 export SDL_VIDEODRIVER=offscreen
+# No session bus: without one, SDL's D-Bus start-up forks to launch a bus. An instrumented process
+# forked while a decoding thread holds the sanitizer's allocator lock has that lock held for ever in
+# the child, which then hangs in its first allocation, and the game waits on it: the installed
+# game under a virtual X server hung in about two starts in three this way. ("disabled:" makes
+# libdbus give up at once.) The normal build keeps a player's D-Bus behaviour.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 cd "$build"
 # The soak runs in the normal build (its short form here would only repeat BadFiles, slower), and
 # the installed-game test runs its game under strace, where the leak checker cannot work.

@@ -23,7 +23,7 @@ if [[ "${1:-}" != --in-x ]]; then
   VELMO_BUILD_DIR="$linux" VELMO_WINDOWS_BUILD_DIR="$build" bash "$here/scripts/windows.sh"
   unset DISPLAY WAYLAND_DISPLAY
   # A screen larger than the replay driver's 1500 x 1500 drawing surface.
-  exec xvfb-run -a -s "-screen 0 1600x1600x24" bash "${BASH_SOURCE[0]}" --in-x
+  exec bash "$here/scripts/lib/virtual-x.sh" 1600x1600 bash "${BASH_SOURCE[0]}" --in-x
 fi
 
 winpath() { local p="${1//\//\\}"; echo "Z:$p"; }

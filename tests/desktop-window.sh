@@ -4,7 +4,9 @@
 # Without any display it ends at once, silently, with exit code 0.
 set -u
 velmo="$1"
-wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/lib/wait-for-window.sh"
+lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/lib"
+wait_for_window="$lib/wait-for-window.sh"
+virtual_x="$lib/virtual-x.sh"
 # The suite runs with the offscreen driver; the desktop game must find the real display.
 unset SDL_VIDEODRIVER
 # The runner's own options.ini must not size the window.
@@ -17,7 +19,7 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$velmo" 2>&1)
 rc=$?
 [[ $rc -eq 0 && -z "$out" ]] || { echo "without a display: rc=$rc output='$out'"; exit 1; }
 
-result=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+result=$(bash "$virtual_x" 1280x1024 bash -c '
   "$0" >velmo.out 2>&1 & pid=$!
   bash "$1" Velmo 10 >/dev/null
   sleep 1

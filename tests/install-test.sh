@@ -11,7 +11,9 @@ cmake="$1"
 build="$2"
 strace="$3"
 runtime="$build/runtime"
-wait_for_window="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/lib/wait-for-window.sh"
+lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scripts/lib"
+wait_for_window="$lib/wait-for-window.sh"
+virtual_x="$lib/virtual-x.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -64,10 +66,12 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere" || fail "no folder to start from"
 export STRACE="$strace" LAUNCHER="$launcher" WORK="$work" WAIT_FOR_WINDOW="$wait_for_window"
 result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  bash "$virtual_x" 1280x1024 bash -c '
   # One trace file per thread (-ff): the game decodes on worker threads, and in one shared file
   # an open interrupted by another thread is split into "unfinished" and "resumed" lines.
-  "$STRACE" -ff -qq -e trace=open,openat -e signal=none -o "$WORK/trace" "$LAUNCHER" \
+  # In a process group of its own, so that a game which does not quit can be stopped together
+  # with anything it started.
+  setsid "$STRACE" -ff -qq -e trace=open,openat -e signal=none -o "$WORK/trace" "$LAUNCHER" \
     >"$WORK/velmo.out" 2>&1 &
   tracer=$!
   bash "$WAIT_FOR_WINDOW" Velmo 10 >/dev/null
@@ -77,6 +81,16 @@ result=$(env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ALSOFT_DRIVERS=null \
   pid=$(pgrep -o -P $tracer)
   where="$(readlink /proc/$pid/exe) in $(readlink /proc/$pid/cwd)"
   kill -TERM $pid 2>/dev/null
+  # A game that does not quit fails here, named, rather than by the test'"'"'s time-out, and
+  # leaves nothing of its own running.
+  for ((try = 0; try < 100; try++)); do
+    kill -0 $tracer 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 $tracer 2>/dev/null; then
+    echo "the game did not quit within 20 s of SIGTERM" >>"$WORK/velmo.out"
+    kill -KILL -- -$tracer
+  fi
   wait $tracer
   rc=$?
   cat "$WORK"/trace.* >"$WORK/trace"
