@@ -22,7 +22,19 @@ case "$mode" in
     ;;
   test)
     cd "$build"
-    SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+    # The suite's temporary files go to a folder of its own, which must be empty at the end: a
+    # test that leaves its files behind fills the machine's disk run after run. PulseAudio's
+    # client folders (pulse-*) are the sound library's own.
+    # Open to every user as /tmp is: one test runs the replay as nobody.
+    scratch=$(mktemp -d)
+    chmod 1777 "$scratch"
+    status=0
+    TMPDIR="$scratch" SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j "$jobs" --timeout 600 ||
+      status=$?
+    left=$(find "$scratch" -mindepth 1 -maxdepth 1 ! -name 'pulse-*' -printf '%f ')
+    rm -rf "$scratch"
+    [[ -z "$left" ]] || fail "the tests left files in their temporary folder: ${left:0:300}"
+    exit "$status"
     ;;
   *)
     echo "usage: bash scripts/velmo.sh play|test" >&2

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/ScriptedPlatform.h"
 #include "shell/Screen.h"
@@ -37,9 +39,30 @@ std::vector<uint8_t> ReadPixels(int x, int y, int w, int h) {
     return out;
 }
 
+namespace {
+
+// The folders made so far, removed with all they hold when the test program ends. Each test runs
+// in a process of its own and many copy the runtime folder, so left behind they filled the disk:
+// every run of the suite left about 1 GB. A program that aborts keeps them, to be looked at.
+struct MadeFolders {
+    std::vector<std::string> Paths;
+    ~MadeFolders() {
+        std::error_code ec;
+        for (const std::string& path : Paths) std::filesystem::remove_all(path, ec);
+    }
+};
+
+MadeFolders& Made() {
+    static MadeFolders made;
+    return made;
+}
+
+} // namespace
+
 std::string MakeTempDir() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmo-test-XXXXXX";
     if (!mkdtemp(&pattern[0])) std::abort();
+    Made().Paths.push_back(pattern);
     return pattern;
 }

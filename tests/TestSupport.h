@@ -16,5 +16,6 @@ ScriptedPlatform& TestPlatform();
 void BeginTestFrame(float grey = 1.0f);
 // RGBA pixels of the client area, bottom row first (GL order); x, y in pixels from bottom left.
 std::vector<uint8_t> ReadPixels(int x, int y, int w, int h);
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder ($TMPDIR, else /tmp), removed with
+// what it holds when the test program exits.
 std::string MakeTempDir();
