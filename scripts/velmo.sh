@@ -24,8 +24,8 @@ case "$mode" in
     cd "$build"
     # The suite's temporary files go to a folder of its own, which must be empty at the end: a
     # test that leaves its files behind fills the machine's disk run after run. PulseAudio's
-    # client folders (pulse-*) are the sound library's own.
-    # Open to every user as /tmp is: one test runs the replay as nobody.
+    # client folders (pulse-*) are the sound library's own. The folder is open to every user, as
+    # /tmp is, since one test runs the replay as nobody.
     scratch=$(mktemp -d)
     chmod 1777 "$scratch"
     status=0

@@ -43,7 +43,7 @@ namespace {
 
 // The folders made so far, removed with all they hold when the test program ends. Each test runs
 // in a process of its own and many copy the runtime folder, so left behind they filled the disk:
-// every run of the suite left about 1 GB. A program that aborts keeps them, to be looked at.
+// every run of the suite left 80 of them, about 700 MB. A program that aborts keeps them, to be looked at.
 struct MadeFolders {
     std::vector<std::string> Paths;
     ~MadeFolders() {
